@@ -1,0 +1,299 @@
+#include "app/main_window.h"
+
+#include "app/command_catalogue.h"
+#include "app/panels.h"
+#include "core/chinese_fonts.h"
+#include "core/error_report.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int bannerHeight = 84;
+constexpr int sideBarWidth = 176;
+constexpr int buttonBarHeight = 30;
+constexpr int statusBarHeight = 20;
+constexpr int menuBarHeight = 22;
+
+QWebEngineView* createBrowser(const QString& objectName, QWidget* parent)
+{
+    // Hidden until the promotion panel has something to show.
+    auto* browser = new QWebEngineView(parent);
+    browser->setObjectName(objectName);
+    browser->hide();
+    return browser;
+}
+
+} // namespace
+
+TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
+{
+    Q_INIT_RESOURCE(artwork);
+    setObjectName(QStringLiteral("Frmmain"));
+    setWindowTitle(QStringLiteral("Moravel"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(SongFont(12));
+
+    menuBar()->setObjectName(QStringLiteral("dxBarManager1"));
+    menuBar()->setFixedHeight(menuBarHeight);
+    menuBar()->setContextMenuPolicy(Qt::PreventContextMenu);
+    menuBar()->setStyleSheet(QStringLiteral(
+        "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbf6e9,"
+        " stop:1 #eadcbc); border-bottom: 1px solid #c9a86a; }"
+        "QMenuBar::item { padding: 1px 8px; background: transparent; }"
+        "QMenuBar::item:selected { background: #f3d98f; border: 1px solid #c9a86a; }"
+        "QMenu { background: #fffdf6; border: 1px solid #c9a86a; }"
+        "QMenu::item { padding: 4px 24px 4px 20px; }"
+        "QMenu::item:selected { background: #f3d98f; color: black; }"
+        "QMenu::separator { height: 1px; background: #e3cfa4; margin: 3px 6px; }"));
+    BuildMenuBar(*this);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    createBanner(central);
+    column->addWidget(RzPanel1);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    createSideBar(central);
+    row->addWidget(ScrollBox1);
+    RzPanel3 = new QWidget(central);
+    RzPanel3->setObjectName(QStringLiteral("RzPanel3"));
+    auto* workColumn = new QVBoxLayout(RzPanel3);
+    workColumn->setContentsMargins(0, 0, 0, 0);
+    workColumn->setSpacing(0);
+    createWorkArea(RzPanel3);
+    workColumn->addWidget(RzPanel4, 1);
+    createButtonBar(RzPanel3);
+    workColumn->addWidget(RzPanel5);
+    row->addWidget(RzPanel3, 1);
+    column->addLayout(row, 1);
+    setCentralWidget(central);
+
+    createStatusBar();
+    resize(792, 566);
+}
+
+void TFrmmain::createBanner(QWidget* parent)
+{
+    RzPanel1 = new QFrame(parent);
+    RzPanel1->setObjectName(QStringLiteral("RzPanel1"));
+    RzPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    RzPanel1->setLineWidth(2);
+    RzPanel1->setFixedHeight(bannerHeight);
+    auto* layout = new QVBoxLayout(RzPanel1);
+    layout->setContentsMargins(2, 2, 2, 2);
+
+    Image1 = new PictureBox(QStringLiteral(":/artwork/banner.svg"), RzPanel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(Image1);
+    // The banner opens the calendar when it is there, else the first tool of the side bar.
+    const CatalogueItem* target = FindCatalogueItem(QStringLiteral("dxBarButton43"));
+    for (const CatalogueItem& item : CommandCatalogue()) {
+        if (!target && item.inSideBar)
+            target = &item;
+    }
+    if (target) {
+        const QString id = QLatin1String(target->id);
+        Image1->setToolTip(ItemCaption(*target));
+        connect(Image1, &PictureBox::clicked, this,
+                Guarded([this, id] { RunCatalogueCommand(*this, id); }));
+    }
+
+    EmbeddedWB2 = createBrowser(QStringLiteral("EmbeddedWB2"), RzPanel1);
+    EmbeddedWB2->setGeometry(-12, -16, 803, 107);
+}
+
+void TFrmmain::createSideBar(QWidget* parent)
+{
+    ScrollBox1 = new QScrollArea(parent);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFixedWidth(sideBarWidth);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setFrameStyle(QFrame::NoFrame);
+    ScrollBox1->setWidgetResizable(true);
+
+    RzPanel2 = new GradientPanel(QColor(0xfb, 0xf6, 0xe9), QColor(0xee, 0xe1, 0xc2), ScrollBox1);
+    RzPanel2->setObjectName(QStringLiteral("RzPanel2"));
+    RzPanel2->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    auto* layout = new QVBoxLayout(RzPanel2);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+
+    Image21 = new PictureBox(QStringLiteral(":/artwork/sidebar_top.svg"), RzPanel2);
+    Image21->setObjectName(QStringLiteral("Image21"));
+    Image21->setFixedHeight(44);
+    layout->addWidget(Image21);
+    layout->addSpacing(8);
+
+    for (const CatalogueItem& item : CommandCatalogue()) {
+        if (!item.inSideBar)
+            continue;
+        auto* link = new QPushButton(QStringLiteral("◆ ") + ItemCaption(item), RzPanel2);
+        link->setObjectName(QStringLiteral("SideLink_") + QLatin1String(item.id));
+        link->setFlat(true);
+        link->setCursor(Qt::PointingHandCursor);
+        link->setStyleSheet(QStringLiteral(
+            "QPushButton { text-align: left; padding: 5px 18px; color: #7a1717; border: none; }"
+            "QPushButton:hover { color: #c0392b; text-decoration: underline; }"
+            "QPushButton:focus { color: #c0392b; }"));
+        const QString id = QLatin1String(item.id);
+        connect(link, &QPushButton::clicked, this,
+                Guarded([this, id] { RunCatalogueCommand(*this, id); }));
+        layout->addWidget(link);
+    }
+
+    layout->addStretch(1);
+    auto* motto = new QLabel(QStringLiteral("知命不惧，日日自新"), RzPanel2);
+    motto->setObjectName(QStringLiteral("SideMotto"));
+    motto->setAlignment(Qt::AlignCenter);
+    motto->setStyleSheet(QStringLiteral("color: #8a6d3b; background: transparent;"));
+    layout->addWidget(motto);
+    Image2 = new PictureBox(QStringLiteral(":/artwork/sidebar_bottom.svg"), RzPanel2);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setFixedHeight(120);
+    layout->addWidget(Image2);
+
+    ScrollBox1->setWidget(RzPanel2);
+}
+
+void TFrmmain::createWorkArea(QWidget* parent)
+{
+    RzPanel4 = new GradientPanel(QColor(0xff, 0xfd, 0xf6), QColor(0xf3, 0xe9, 0xd2), parent);
+    RzPanel4->setObjectName(QStringLiteral("RzPanel4"));
+    auto* layout = new QGridLayout(RzPanel4);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    // Picture, result pane and the hidden list all fill the work area, one above the other.
+    Image15 = new PictureBox(QStringLiteral(":/artwork/workarea.svg"), RzPanel4);
+    Image15->setObjectName(QStringLiteral("Image15"));
+    layout->addWidget(Image15, 0, 0);
+
+    RzMemo1 = new QPlainTextEdit(RzPanel4);
+    RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
+    RzMemo1->setReadOnly(true);
+    RzMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    RzMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RzMemo1->setContextMenuPolicy(Qt::NoContextMenu);
+    RzMemo1->setFont(SongFont(12));
+    QPalette palette = RzMemo1->palette();
+    palette.setColor(QPalette::Base, QColor(246, 255, 238));
+    // The selection stays visible when the pane loses the focus.
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    }
+    RzMemo1->setPalette(palette);
+    RzMemo1->hide();
+    layout->addWidget(RzMemo1, 0, 0);
+
+    Memo1 = new QPlainTextEdit(RzPanel4);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->hide();
+
+    EmbeddedWB1 = createBrowser(QStringLiteral("EmbeddedWB1"), RzPanel4);
+    EmbeddedWB1->setGeometry(2, 2, 595, 359);
+}
+
+void TFrmmain::createButtonBar(QWidget* parent)
+{
+    RzPanel5 = new GradientPanel(QColor(0xf7, 0xec, 0xd3), QColor(0xe3, 0xcf, 0xa4), parent);
+    RzPanel5->setObjectName(QStringLiteral("RzPanel5"));
+    RzPanel5->setFixedHeight(buttonBarHeight);
+    Image17 = new PictureBox(QStringLiteral(":/artwork/buttonbar.svg"), RzPanel5);
+    Image17->setObjectName(QStringLiteral("Image17"));
+
+    // The picture lies under the row of buttons, both filling the bar.
+    auto* stack = new QGridLayout(RzPanel5);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(Image17, 0, 0);
+    auto* layout = new QHBoxLayout;
+    stack->addLayout(layout, 0, 0);
+    layout->setContentsMargins(8, 4, 8, 5);
+    layout->setSpacing(10);
+    layout->addStretch(1);
+    auto addButton = [&](const QString& name, const QString& caption, int width) {
+        auto* button = new QPushButton(caption, RzPanel5);
+        button->setObjectName(name);
+        button->setFixedSize(width, 21);
+        layout->addWidget(button);
+        return button;
+    };
+    RzButton2 = addButton(QStringLiteral("RzButton2"), QStringLiteral("帮助中心"), 72);
+    RzButton3 = addButton(QStringLiteral("RzButton3"), QStringLiteral("关于系统"), 72);
+    RzBitBtn3 = addButton(QStringLiteral("RzBitBtn3"), QStringLiteral("QQ服务"), 72);
+    RzBitBtn5 = addButton(QStringLiteral("RzBitBtn5"), QStringLiteral("客户服务"), 80);
+    RzBitBtn4 = addButton(QStringLiteral("RzBitBtn4"), QStringLiteral("退出"), 72);
+    layout->addStretch(1);
+
+    // The help, about and service windows come with their own work; until then their buttons
+    // are shown but not offered.
+    for (QPushButton* button : {RzButton2, RzButton3, RzBitBtn3, RzBitBtn5})
+        button->setEnabled(false);
+    connect(RzBitBtn4, &QPushButton::clicked, this,
+            Guarded([this] { RunCatalogueCommand(*this, QStringLiteral("dxBarButton5")); }));
+}
+
+void TFrmmain::createStatusBar()
+{
+    RzStatusBar1 = statusBar();
+    RzStatusBar1->setObjectName(QStringLiteral("RzStatusBar1"));
+    RzStatusBar1->setFixedHeight(statusBarHeight);
+    RzStatusBar1->setSizeGripEnabled(true);
+    auto* welcome = new QLabel(
+        QStringLiteral("欢迎使用 Moravel：数字吉凶、网名性格、万年历，一应俱全。"), RzStatusBar1);
+    welcome->setObjectName(QStringLiteral("RzStatusPane1"));
+    welcome->setFixedWidth(463);
+    RzStatusBar1->addWidget(welcome);
+    const QDate today = QDate::currentDate();
+    auto* date = new QLabel(QLocale(QLocale::Chinese, QLocale::China)
+                                .toString(today, QStringLiteral("今天是 yyyy年M月d日 dddd")),
+                            RzStatusBar1);
+    date->setObjectName(QStringLiteral("RzStatusPane2"));
+    RzStatusBar1->addWidget(date, 1);
+}
+
+void TFrmmain::ScrollResultToTop()
+{
+    QTextCursor cursor = RzMemo1->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    RzMemo1->setTextCursor(cursor);
+    RzMemo1->verticalScrollBar()->setValue(RzMemo1->verticalScrollBar()->minimum());
+}
+
+namespace {
+void filterNameKey(QChar& key)
+{
+    const char16_t code = key.unicode();
+    if (code >= 127 || code == 8 || code == 13)
+        return;
+    key = QChar();
+}
+} // namespace
+
+void TFrmmain::NameAKeyPress(QChar& key)
+{
+    filterNameKey(key);
+}
+
+void TFrmmain::NameBKeyPress(QChar& key)
+{
+    filterNameKey(key);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/current_subject.h"
+
+#include <QMainWindow>
+
+class GradientPanel;
+class PictureBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QStatusBar;
+class QVBoxLayout;
+class QWebEngineView;
+
+// The one long-lived window: menu bar, banner strip, side bar, work area with the result pane
+// and the two promotion browsers, button bar and status bar.
+class TFrmmain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TFrmmain(QWidget* parent = nullptr);
+
+    QFrame* RzPanel1 = nullptr;               // banner strip
+    PictureBox* Image1 = nullptr;             // banner picture
+    QWebEngineView* EmbeddedWB2 = nullptr;    // banner browser
+    QScrollArea* ScrollBox1 = nullptr;        // side bar
+    GradientPanel* RzPanel2 = nullptr;
+    PictureBox* Image21 = nullptr;
+    PictureBox* Image2 = nullptr;
+    QWidget* RzPanel3 = nullptr;
+    GradientPanel* RzPanel4 = nullptr;        // work area
+    PictureBox* Image15 = nullptr;
+    QPlainTextEdit* RzMemo1 = nullptr;        // result pane
+    QPlainTextEdit* Memo1 = nullptr;          // promotion list, never shown
+    QWebEngineView* EmbeddedWB1 = nullptr;    // centre browser
+    GradientPanel* RzPanel5 = nullptr;        // button bar
+    PictureBox* Image17 = nullptr;
+    QPushButton* RzButton2 = nullptr;         // 帮助中心
+    QPushButton* RzButton3 = nullptr;         // 关于系统
+    QPushButton* RzBitBtn3 = nullptr;         // QQ服务
+    QPushButton* RzBitBtn5 = nullptr;         // 客户服务
+    QPushButton* RzBitBtn4 = nullptr;         // 退出
+    QStatusBar* RzStatusBar1 = nullptr;
+
+    // Filled by whoever enters the person; the readings only read it.
+    CurrentSubject subject;
+
+    // Brings the first line of the result pane back to the top, text unchanged.
+    void ScrollResultToTop();
+
+    // Key filters for name inputs: keep codes of 127 and above, backspace and Enter; any other
+    // key becomes the null character.
+    void NameAKeyPress(QChar& key);
+    void NameBKeyPress(QChar& key);
+
+private:
+    void createBanner(QWidget* parent);
+    void createSideBar(QWidget* parent);
+    void createWorkArea(QWidget* parent);
+    void createButtonBar(QWidget* parent);
+    void createStatusBar();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// A command of moravel-cli: its arguments after the command name; writes UTF-8 text to out
+// and returns the exit status (0 success, 2 bad input with a message on err).
+using CliCommand = int (*)(const QStringList& args, QTextStream& out, QTextStream& err);
+
+inline constexpr int CliSuccess = 0;
+inline constexpr int CliBadInput = 2;
+
+int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -1,0 +1,50 @@
+#include "cli/cli_commands.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+struct CliEntry
+{
+    const char* name;
+    const char* usage;
+    CliCommand run;
+};
+
+constexpr CliEntry commands[] = {
+    {"number", "number DIGITS          the eighty-one-number reading of any integer", NumberCommand},
+};
+
+void printUsage(QTextStream& stream)
+{
+    stream << "usage: moravel-cli COMMAND ARGUMENTS...\n\ncommands:\n";
+    for (const CliEntry& command : commands)
+        stream << "  " << command.usage << '\n';
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Data files are found beside the executable, through the application's own path.
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.front() == QLatin1String("--help") ||
+        args.front() == QLatin1String("-h")) {
+        printUsage(args.isEmpty() ? err : out);
+        return args.isEmpty() ? CliBadInput : CliSuccess;
+    }
+    const QString name = args.takeFirst();
+    for (const CliEntry& command : commands) {
+        if (name == QLatin1String(command.name))
+            return command.run(args, out, err);
+    }
+    err << "moravel-cli: unknown command '" << name << "'\n";
+    printUsage(err);
+    return CliBadInput;
+}

@@ -1,0 +1,25 @@
+#include "cli/cli_commands.h"
+
+#include "core/errors.h"
+#include "readings/number_fortune.h"
+
+int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 1) {
+        err << "usage: moravel-cli number DIGITS\n";
+        return CliBadInput;
+    }
+    const QString number = args.front().trimmed();
+    if (number.isEmpty()) {
+        err << QStringLiteral("请输入你的号码！") << '\n';
+        return CliBadInput;
+    }
+    try {
+        const NumberReading reading = SplitNumberFortune(NumberFortune(number));
+        out << reading.verdict << '\n' << reading.fortuneWord << '\n' << reading.personality << '\n';
+    } catch (const ConversionError& error) {
+        err << error.message() << '\n';
+        return CliBadInput;
+    }
+    return CliSuccess;
+}

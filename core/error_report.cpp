@@ -1,0 +1,48 @@
+#include "core/error_report.h"
+
+#include "core/errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+ErrorReportHandler& handlerSlot()
+{
+    static ErrorReportHandler handler;
+    return handler;
+}
+} // namespace
+
+void SetErrorReportHandler(ErrorReportHandler handler)
+{
+    handlerSlot() = std::move(handler);
+}
+
+QString ErrorReportText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ReportError(const QString& message)
+{
+    const QString text = ErrorReportText(message);
+    if (const auto& handler = handlerSlot()) {
+        handler(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void RunGuarded(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const SilentAbort&) {
+    } catch (const std::exception& error) {
+        ReportError(ExceptionMessage(error));
+    }
+}

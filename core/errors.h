@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// Ends the running command at once and shows nothing: the application's event dispatch
+// swallows it (see GuardedApplication).
+class SilentAbort : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "silent abort"; }
+};
+
+// An error whose message the general error report shows. The message is UTF-8 in what().
+class AppError : public std::runtime_error
+{
+public:
+    explicit AppError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// User text that is not an integer: "'%s' is not a valid integer value".
+class ConversionError : public AppError
+{
+public:
+    explicit ConversionError(const QString& text);
+};
+
+// The message of any exception as the error report shows it.
+QString ExceptionMessage(const std::exception& error);
+
+// Strict decimal conversion: an optional sign and at least one digit, nothing else (no blanks);
+// leading zeros are fine. Throws ConversionError when the text is not an integer in range.
+qint64 StrToInt64(const QString& text);
+int StrToInt(const QString& text);

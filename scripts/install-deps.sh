@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs every Debian package Moravel needs to build, run and test. Safe to run again:
+# apt-get only fetches what is missing.
+set -eu
+
+PACKAGES="
+build-essential cmake ninja-build pkg-config bzip2
+qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-webengine-dev-tools
+libqt6opengl6-dev libgl-dev
+libsqlite3-dev unicode-data
+libbenchmark-dev
+fonts-noto-cjk
+xvfb xauth
+"
+
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    $SUDO apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $missing
+fi

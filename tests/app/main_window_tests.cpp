@@ -1,0 +1,228 @@
+#include "main_window_tests.h"
+
+#include "app/command_catalogue.h"
+#include "app/main_window.h"
+#include "app/panels.h"
+#include "readings/number_dialogs.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <functional>
+
+namespace {
+
+// Runs check on the modal dialog the next command opens, then closes it.
+void whenModalShows(std::function<void(QWidget*)> check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        check(modal);
+        modal->close();
+    });
+}
+
+} // namespace
+
+void MainWindowTests::windowHasItsLayout()
+{
+    TFrmmain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Moravel"));
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    QCOMPARE(window.menuBar()->height(), 22);
+    QCOMPARE(window.RzPanel1->height(), 84);
+    QCOMPARE(window.ScrollBox1->width(), 176);
+    QCOMPARE(window.RzPanel5->height(), 30);
+    QCOMPARE(window.RzStatusBar1->height(), 20);
+    QCOMPARE(window.RzPanel3->size(), QSize(616, 440));
+    QCOMPARE(window.RzPanel4->size(), QSize(616, 410));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("RzStatusPane1"))->width(), 463);
+
+    const QList<QPushButton*> buttons{window.RzButton2, window.RzButton3, window.RzBitBtn3,
+                                      window.RzBitBtn5, window.RzBitBtn4};
+    const QStringList captions{"帮助中心", "关于系统", "QQ服务", "客户服务", "退出"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        QCOMPARE(buttons[i]->text(), captions[i]);
+        QCOMPARE(buttons[i]->size(), QSize(i == 3 ? 80 : 72, 21));
+        if (i > 0)
+            QVERIFY(buttons[i - 1]->geometry().right() < buttons[i]->geometry().left());
+    }
+
+    for (const char* name : {"EmbeddedWB1", "EmbeddedWB2"}) {
+        auto* browser = window.findChild<QWebEngineView*>(QLatin1String(name));
+        QVERIFY(browser);
+        QVERIFY(!browser->isVisible());
+    }
+    QCOMPARE(window.EmbeddedWB1->geometry(), QRect(2, 2, 595, 359));
+    QCOMPARE(window.EmbeddedWB2->geometry(), QRect(-12, -16, 803, 107));
+    QVERIFY(!window.Memo1->isVisible());
+    QVERIFY(window.Image15->isVisible());
+}
+
+void MainWindowTests::resultPaneIsHiddenReadOnlyAndQuiet()
+{
+    TFrmmain window;
+    window.show();
+    QPlainTextEdit* pane = window.RzMemo1;
+    QVERIFY(!pane->isVisible());
+    QVERIFY(pane->isReadOnly());
+    QVERIFY(pane->toPlainText().isEmpty());
+    QCOMPARE(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(pane->contextMenuPolicy(), Qt::NoContextMenu);
+    QCOMPARE(pane->palette().color(QPalette::Base), QColor(246, 255, 238));
+    QCOMPARE(pane->palette().color(QPalette::Inactive, QPalette::Highlight),
+             pane->palette().color(QPalette::Active, QPalette::Highlight));
+    const CurrentSubject& subject = window.subject;
+    for (const QString* field : {&subject.Surname, &subject.GivenName, &subject.BloodType,
+                                 &subject.BirthTimeText, &subject.BirthDateText,
+                                 &subject.LunarDateText, &subject.StarSign, &subject.Zodiac,
+                                 &subject.BirthdayKey}) {
+        QVERIFY(field->isEmpty());
+    }
+}
+
+void MainWindowTests::catalogueIdsAreUniqueAndWired()
+{
+    QSet<QString> ids;
+    const auto menus = MenuOrder();
+    for (const CatalogueItem& item : CommandCatalogue()) {
+        const QString id = QLatin1String(item.id);
+        QVERIFY2(!ids.contains(id), qPrintable(id));
+        ids.insert(id);
+        QVERIFY2(std::find_if(menus.begin(), menus.end(), [&](const char16_t* menu) {
+                     return QStringView(menu) == QStringView(item.menu);
+                 }) != menus.end(),
+                 qPrintable(id));
+        QVERIFY2(!item.inSideBar || item.command, qPrintable(id));
+    }
+}
+
+void MainWindowTests::menuBarShowsTheCatalogue()
+{
+    TFrmmain window;
+    for (const CatalogueItem& item : CommandCatalogue()) {
+        auto* action = window.findChild<QAction*>(QLatin1String(item.id));
+        QVERIFY2(action, item.id);
+        QCOMPARE(action->text(), QString::fromUtf16(item.caption));
+        QCOMPARE(action->isVisible(), item.visible);
+    }
+    QStringList menus;
+    for (QAction* action : window.menuBar()->actions())
+        menus << action->text();
+    QCOMPARE(menus.mid(0, 1), QStringList{"系统(&S)"});
+    QVERIFY(menus.contains(QStringLiteral("工具(&G)")));
+    QCOMPARE(window.findChild<QAction*>(QStringLiteral("dxBarButton22"))->text(),
+             QStringLiteral("QQ号码分析"));
+    QCOMPARE(window.findChild<QAction*>(QStringLiteral("dxBarButton23"))->text(),
+             QStringLiteral("更多数字分析"));
+}
+
+void MainWindowTests::numberCommandsOpenAFreshDialogEachTime_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("QQ号码分析") << "dxBarButton22" << "QQ号码测试";
+    QTest::newRow("更多数字分析") << "dxBarButton23" << "任意号码分析";
+}
+
+void MainWindowTests::numberCommandsOpenAFreshDialogEachTime()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, caption);
+    TFrmmain window;
+    window.show();
+    auto* action = window.findChild<QAction*>(id);
+
+    QPointer<QWidget> first;
+    whenModalShows([&](QWidget* modal) {
+        QCOMPARE(modal->windowTitle(), caption);
+        QVERIFY(modal->isModal());
+        first = modal;
+        auto* field = modal->findChild<QLineEdit*>(QStringLiteral("edtmun"));
+        QTest::keyClicks(field, QStringLiteral("12345"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!modal->findChild<QLabel*>(QStringLiteral("RzLabel10"))->text().isEmpty());
+    });
+    action->trigger();
+    QTRY_VERIFY(first.isNull());
+
+    whenModalShows([&](QWidget* modal) {
+        QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("edtmun"))->text(), QString());
+        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("RzLabel10"))->text(), QString());
+    });
+    action->trigger();
+    QTRY_VERIFY(FrmQQhm.isNull() && Frm_onther.isNull());
+}
+
+void MainWindowTests::updateCommandShowsInfo()
+{
+    MessageRecorder recorder;
+    TFrmmain window;
+    window.findChild<QAction*>(QStringLiteral("dxBarButton47"))->trigger();
+    QCOMPARE(recorder.infos, QStringList{"感谢你的使用,软件是最新版无需升级!"});
+}
+
+void MainWindowTests::scrollResultToTopKeepsTheText()
+{
+    TFrmmain window;
+    window.show();
+    window.RzMemo1->show();
+    window.ScrollResultToTop();
+    QCOMPARE(window.RzMemo1->toPlainText(), QString());
+
+    QStringList lines{QStringLiteral("张三,您的血型为A型,经系统分析如下:") +
+                      QString(400, QChar(0x5409))};
+    for (int i = 0; i < 80; ++i)
+        lines << QStringLiteral("    第%1行").arg(i);
+    const QString text = lines.join(u'\n');
+    window.RzMemo1->setPlainText(text);
+    window.RzMemo1->moveCursor(QTextCursor::End);
+    QScrollBar* bar = window.RzMemo1->verticalScrollBar();
+    QTRY_VERIFY(bar->value() > bar->minimum());
+
+    window.ScrollResultToTop();
+    QCOMPARE(bar->value(), bar->minimum());
+    QCOMPARE(window.RzMemo1->textCursor().position(), 0);
+    QCOMPARE(window.RzMemo1->toPlainText(), text);
+}
+
+void MainWindowTests::nameKeyFiltersKeepOnlyWideCharacters_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("Chinese character") << 0x5f20 << true;
+    QTest::newRow("code 127") << 127 << true;
+    QTest::newRow("backspace") << 8 << true;
+    QTest::newRow("Enter") << 13 << true;
+    QTest::newRow("letter") << int('a') << false;
+    QTest::newRow("digit") << int('5') << false;
+    QTest::newRow("blank") << int(' ') << false;
+}
+
+void MainWindowTests::nameKeyFiltersKeepOnlyWideCharacters()
+{
+    QFETCH(int, code);
+    QFETCH(bool, kept);
+    TFrmmain window;
+    QChar a(code), b(code);
+    window.NameAKeyPress(a);
+    window.NameBKeyPress(b);
+    QCOMPARE(a, kept ? QChar(code) : QChar());
+    QCOMPARE(b, a);
+}

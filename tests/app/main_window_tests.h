@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+class MainWindowTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windowHasItsLayout();
+    void resultPaneIsHiddenReadOnlyAndQuiet();
+    void catalogueIdsAreUniqueAndWired();
+    void menuBarShowsTheCatalogue();
+    void numberCommandsOpenAFreshDialogEachTime_data();
+    void numberCommandsOpenAFreshDialogEachTime();
+    void updateCommandShowsInfo();
+    void scrollResultToTopKeepsTheText();
+    void nameKeyFiltersKeepOnlyWideCharacters_data();
+    void nameKeyFiltersKeepOnlyWideCharacters();
+};

@@ -1,0 +1,131 @@
+#include "core_tests.h"
+
+#include "core/errors.h"
+#include "core/gbk_text.h"
+#include "core/input_filters.h"
+#include "test_support.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include <limits>
+
+void CoreTests::convertsIntegers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("zero") << "0" << qint64(0);
+    QTest::newRow("leading zeros do not matter") << "00012" << qint64(12);
+    QTest::newRow("explicit plus") << "+81" << qint64(81);
+    QTest::newRow("negative") << "-5" << qint64(-5);
+    QTest::newRow("eighteen nines") << "999999999999999999" << qint64(999999999999999999);
+    QTest::newRow("largest") << "9223372036854775807" << std::numeric_limits<qint64>::max();
+    QTest::newRow("smallest") << "-9223372036854775808" << std::numeric_limits<qint64>::min();
+}
+
+void CoreTests::convertsIntegers()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, value);
+    QCOMPARE(StrToInt64(text), value);
+}
+
+void CoreTests::rejectsNonIntegers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("lone sign") << "-";
+    QTest::newRow("letters") << "ABC";
+    QTest::newRow("inner blank") << "12 34";
+    QTest::newRow("surrounding blanks") << " 81 ";
+    QTest::newRow("one past the largest") << "9223372036854775808";
+    QTest::newRow("one past the smallest") << "-9223372036854775809";
+    QTest::newRow("full-width digits") << "１２";
+}
+
+void CoreTests::rejectsNonIntegers()
+{
+    QFETCH(QString, text);
+    try {
+        StrToInt64(text);
+        QFAIL("no error raised");
+    } catch (const ConversionError& error) {
+        QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+}
+
+void CoreTests::errorReportAppendsFullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter gets a full stop") << "'A' is not a valid integer value"
+                                             << "'A' is not a valid integer value.";
+    QTest::newRow("full stop stays single") << "Done." << "Done.";
+    QTest::newRow("comma sorts before the full stop") << "a," << "a,";
+    QTest::newRow("Chinese sorts after it") << "错误" << "错误.";
+    QTest::newRow("empty stays empty") << "" << "";
+}
+
+void CoreTests::errorReportAppendsFullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    MessageRecorder recorder;
+    ReportError(message);
+    QCOMPARE(recorder.errors, QStringList{shown});
+}
+
+void CoreTests::guardedCommandsEndQuietlyOrReport()
+{
+    MessageRecorder recorder;
+    bool after = false;
+    RunGuarded([&] {
+        throw SilentAbort();
+        after = true;
+    });
+    QVERIFY(!after);
+    QVERIFY(recorder.errors.isEmpty());
+
+    RunGuarded([] { StrToInt64(QStringLiteral("x")); });
+    QCOMPARE(recorder.errors, QStringList{"'x' is not a valid integer value."});
+}
+
+void CoreTests::eventDispatchCatchesExceptions()
+{
+    MessageRecorder recorder;
+    QTimer::singleShot(0, [] { throw SilentAbort(); });
+    QTimer::singleShot(0, [] { throw AppError(QStringLiteral("数据库错误")); });
+    QTRY_COMPARE(recorder.errors, QStringList{"数据库错误."});
+}
+
+void CoreTests::gbkRoundTrip()
+{
+    const QString text = QStringLiteral("阿中国ABC①θ");
+    const QByteArray bytes = ToGbk(text);
+    QCOMPARE(bytes.size(), 2 * 3 + 3 + 2 + 2);
+    QCOMPARE(bytes.left(2), QByteArray("\xB0\xA2"));
+    QCOMPARE(FromGbk(bytes), text);
+}
+
+void CoreTests::numberFieldKeepsDigitsOnly()
+{
+    QLineEdit field;
+    SetUpNumberField(&field, 18);
+    QTest::keyClicks(&field, QStringLiteral("1a -2.3"));
+    QCOMPARE(field.text(), QStringLiteral("123"));
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QCOMPARE(field.text(), QStringLiteral("12"));
+    QTest::keyClicks(&field, QStringLiteral("34567890123456789"));
+    QCOMPARE(field.text().size(), 18);
+}
+
+void CoreTests::numberFieldTakesPastedTextInUpperCase()
+{
+    QLineEdit field;
+    SetUpNumberField(&field, 18);
+    field.insert(QStringLiteral("abc 12"));
+    QCOMPARE(field.text(), QStringLiteral("ABC 12"));
+    field.clear();
+    field.insert(QStringLiteral("12345678901234567890"));
+    QCOMPARE(field.text(), QStringLiteral("123456789012345678"));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+class CoreTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void convertsIntegers_data();
+    void convertsIntegers();
+    void rejectsNonIntegers_data();
+    void rejectsNonIntegers();
+    void errorReportAppendsFullStop_data();
+    void errorReportAppendsFullStop();
+    void guardedCommandsEndQuietlyOrReport();
+    void eventDispatchCatchesExceptions();
+    void gbkRoundTrip();
+    void numberFieldKeepsDigitsOnly();
+    void numberFieldTakesPastedTextInUpperCase();
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/error_report.h"
+#include "core/guarded_application.h"
+#include "core/show_info.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <initializer_list>
+
+// Collects what ShowInfo and the general error report would have shown, instead of boxes.
+class MessageRecorder
+{
+public:
+    MessageRecorder()
+    {
+        SetShowInfoHandler([this](const QString& text) { infos << text; });
+        SetErrorReportHandler([this](const QString& text) { errors << text; });
+    }
+    ~MessageRecorder()
+    {
+        SetShowInfoHandler({});
+        SetErrorReportHandler({});
+    }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    QStringList infos;
+    QStringList errors;
+};
+
+// Runs several test objects under the program's own application object, so that exceptions
+// end commands exactly as in the program.
+inline int RunTestObjects(int argc, char** argv, std::initializer_list<QObject*> tests)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    GuardedApplication app(argc, argv);
+    int failures = 0;
+    for (QObject* test : tests)
+        failures += QTest::qExec(test, argc, argv);
+    return failures;
+}
