@@ -10,7 +10,7 @@ libqt6opengl6-dev libgl-dev
 libsqlite3-dev unicode-data
 libbenchmark-dev
 fonts-noto-cjk
-xvfb xauth
+xvfb xauth xdotool
 "
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
