@@ -3,7 +3,9 @@
 #include "app/main_window.h"
 #include "core/error_report.h"
 #include "core/show_info.h"
+#include "readings/mobile_dialog.h"
 #include "readings/number_dialogs.h"
+#include "readings/qq_pair_dialog.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +26,16 @@ void OpenDialog(QPointer<Dialog>& reference, TFrmmain& window)
 void exitProgram(TFrmmain& window)
 {
     window.close();
+}
+
+void openMobileNumber(TFrmmain& window)
+{
+    OpenDialog(Frm_SJcs, window);
+}
+
+void openQQPairing(TFrmmain& window)
+{
+    OpenDialog(FormQQpeidui, window);
 }
 
 void openQQNumber(TFrmmain& window)
@@ -49,6 +61,8 @@ constexpr std::array<const char16_t*, 10> menuOrder = {
 // id, menu, caption, hint, visible, separator before, in side bar, command
 constexpr CatalogueItem catalogue[] = {
     {"dxBarButton5", u"系统(&S)", u"退出系统", nullptr, true, false, false, exitProgram},
+    {"dxBarButton280", u"配对(&P)", u"QQ缘分配对", nullptr, true, false, true, openQQPairing},
+    {"dxBarButton19", u"工具(&G)", u"手机号码分析", nullptr, true, false, true, openMobileNumber},
     {"dxBarButton22", u"工具(&G)", u"QQ号码分析", nullptr, true, false, true, openQQNumber},
     {"dxBarButton23", u"工具(&G)", u"更多数字分析", nullptr, true, false, true, openAnyNumber},
     {"dxBarButton47", u"帮助(&H)", u"软件升级", nullptr, true, true, false, checkForUpdate},

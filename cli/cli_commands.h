@@ -4,10 +4,14 @@
 #include <QTextStream>
 
 // A command of moravel-cli: its arguments after the command name; writes UTF-8 text to out
-// and returns the exit status (0 success, 2 bad input with a message on err).
+// and returns the exit status (0 success, 2 bad input and 1 an unreadable data file, each with
+// a message on err).
 using CliCommand = int (*)(const QStringList& args, QTextStream& out, QTextStream& err);
 
 inline constexpr int CliSuccess = 0;
 inline constexpr int CliBadInput = 2;
+inline constexpr int CliDataError = 1; // a data file could not be read
 
 int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int MobileCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int QQPairCommand(const QStringList& args, QTextStream& out, QTextStream& err);

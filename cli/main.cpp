@@ -15,6 +15,8 @@ struct CliEntry
 
 constexpr CliEntry commands[] = {
     {"number", "number DIGITS          the eighty-one-number reading of any integer", NumberCommand},
+    {"mobile", "mobile NUMBER          the reading of an 11-digit mobile number", MobileCommand},
+    {"qqpair", "qqpair QQ1 QQ2         how well two QQ numbers match", QQPairCommand},
 };
 
 void printUsage(QTextStream& stream)

@@ -1,9 +1,9 @@
 #include "readings/number_dialogs.h"
 
-#include "core/chinese_fonts.h"
 #include "core/error_report.h"
 #include "core/input_filters.h"
 #include "core/show_info.h"
+#include "readings/dialog_parts.h"
 #include "readings/number_fortune.h"
 
 #include <QGroupBox>
@@ -15,36 +15,14 @@ QPointer<TFrmQQhm> FrmQQhm;
 QPointer<TFrm_onther> Frm_onther;
 
 namespace {
-
 constexpr int clientWidth = 388;
-
-QPushButton* createButton(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    // Enter belongs to the number field; no button may take it as the default.
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLabel* createLabel(const QString& objectName, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    return label;
-}
-
 } // namespace
 
 NumberDialog::NumberDialog(const Texts& texts, int clientHeight, QWidget* parent)
     : QDialog(parent), texts(texts)
 {
-    setWindowTitle(texts.caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetUpReadingDialog(this, texts.caption, clientWidth, clientHeight);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(SongFont(12));
-    setFixedSize(clientWidth, clientHeight);
 
     createInputGroup()->setGeometry(8, 6, clientWidth - 16, 50);
     createResultGroup()->setGeometry(8, 62, clientWidth - 16, clientHeight - 70);
@@ -59,7 +37,7 @@ QGroupBox* NumberDialog::createInputGroup()
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("RzGroupBox1"));
 
-    auto* prompt = createLabel(QStringLiteral("RzLabel1"), texts.prompt, group);
+    auto* prompt = CreateDialogLabel(QStringLiteral("RzLabel1"), texts.prompt, group);
     prompt->setGeometry(12, 17, 66, 18);
     prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -68,9 +46,9 @@ QGroupBox* NumberDialog::createInputGroup()
     edtmun->setGeometry(82, 15, 150, 22);
     SetUpNumberField(edtmun, 18);
 
-    RzBitBtn1 = createButton(QStringLiteral("RzBitBtn1"), QStringLiteral("测算"), group);
+    RzBitBtn1 = CreateDialogButton(QStringLiteral("RzBitBtn1"), QStringLiteral("测算"), group);
     RzBitBtn1->setGeometry(242, 14, 56, 24);
-    RzBitBtn2 = createButton(QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"), group);
+    RzBitBtn2 = CreateDialogButton(QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"), group);
     RzBitBtn2->setGeometry(304, 14, 56, 24);
     return group;
 }
@@ -83,19 +61,19 @@ QGroupBox* NumberDialog::createResultGroup()
     const QString captions[] = {texts.numberCaption, QStringLiteral("状态："),
                                 QStringLiteral("吉凶："), QStringLiteral("具体表现：")};
     for (int row = 0; row < 4; ++row) {
-        auto* caption = createLabel(QStringLiteral("RzLabel%1").arg(row + 2), captions[row], group);
+        auto* caption = CreateDialogLabel(QStringLiteral("RzLabel%1").arg(row + 2), captions[row], group);
         caption->setGeometry(8, 24 + row * 24, 70, 18);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    RzLabel11 = createLabel(QStringLiteral("RzLabel11"), {}, group);
+    RzLabel11 = CreateDialogLabel(QStringLiteral("RzLabel11"), {}, group);
     RzLabel11->setGeometry(82, 24, 280, 18);
-    RzLabel10 = createLabel(QStringLiteral("RzLabel10"), {}, group);
+    RzLabel10 = CreateDialogLabel(QStringLiteral("RzLabel10"), {}, group);
     RzLabel10->setGeometry(82, 48, 280, 18);
-    RzLabel9 = createLabel(QStringLiteral("RzLabel9"), {}, group);
+    RzLabel9 = CreateDialogLabel(QStringLiteral("RzLabel9"), {}, group);
     RzLabel9->setGeometry(82, 72, 280, 18);
     RzLabel9->setStyleSheet(QStringLiteral("color: red;"));
-    RzLabel8 = createLabel(QStringLiteral("RzLabel8"), {}, group);
+    RzLabel8 = CreateDialogLabel(QStringLiteral("RzLabel8"), {}, group);
     RzLabel8->setGeometry(82, 97, 290 - 16, 97);
     RzLabel8->setWordWrap(true);
     RzLabel8->setAlignment(Qt::AlignLeft | Qt::AlignTop);

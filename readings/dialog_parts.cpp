@@ -1,0 +1,32 @@
+#include "readings/dialog_parts.h"
+
+#include "core/chinese_fonts.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+void SetUpReadingDialog(QDialog* dialog, const QString& caption, int clientWidth,
+                        int clientHeight)
+{
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog->setFont(SongFont(12));
+    dialog->setFixedSize(clientWidth, clientHeight);
+}
+
+QPushButton* CreateDialogButton(const QString& objectName, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* CreateDialogLabel(const QString& objectName, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    return label;
+}

@@ -1,0 +1,115 @@
+#include "readings/mobile_dialog.h"
+
+#include "core/error_report.h"
+#include "core/input_filters.h"
+#include "core/show_info.h"
+#include "readings/dialog_parts.h"
+#include "readings/mobile_number.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QPointer<TFrm_SJcs> Frm_SJcs;
+
+namespace {
+constexpr int clientWidth = 437;
+constexpr int clientHeight = 300;
+} // namespace
+
+TFrm_SJcs::TFrm_SJcs(QWidget* parent) : QDialog(parent)
+{
+    SetUpReadingDialog(this, QStringLiteral("手机号码测算"), clientWidth, clientHeight);
+    createInputGroup();
+    createResultGroup();
+
+    auto* note = CreateDialogLabel(
+        QStringLiteral("RzLabel7"),
+        QStringLiteral("注：有些人会问，手机号码为什么会影响一个人的运势？其实这就像风水、阳宅会影响"
+                       "运势命运的意义是一样的。虽然这只是一个号码，但是它与您的生活息息相关，也代表"
+                       "您与所有人的沟通桥梁！"),
+        this);
+    note->setGeometry(12, 244, clientWidth - 24, 50);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note->setStyleSheet(QStringLiteral("color: #555555;"));
+
+    connect(RzBitBtn1, &QPushButton::clicked, this, Guarded([this] { RzBitBtn1Click(); }));
+    connect(edtmun, &QLineEdit::returnPressed, this, Guarded([this] { RzBitBtn1Click(); }));
+    connect(RzBitBtn2, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TFrm_SJcs::createInputGroup()
+{
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("RzGroupBox1"));
+    group->setGeometry(8, 6, clientWidth - 16, 72);
+
+    auto* prompt = CreateDialogLabel(QStringLiteral("RzLabel1"), QStringLiteral("输入号码："), group);
+    prompt->setGeometry(12, 15, 66, 18);
+    prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edtmun = new QLineEdit(group);
+    edtmun->setObjectName(QStringLiteral("edtmun"));
+    edtmun->setGeometry(82, 13, 170, 22);
+    SetUpNumberField(edtmun, 11);
+    RzBitBtn1 = CreateDialogButton(QStringLiteral("RzBitBtn1"), QStringLiteral("测算"), group);
+    RzBitBtn1->setGeometry(268, 12, 64, 24);
+    RzBitBtn2 = CreateDialogButton(QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"), group);
+    RzBitBtn2->setGeometry(340, 12, 64, 24);
+
+    auto* hint = CreateDialogLabel(QStringLiteral("RzLabel6"),
+                                   QStringLiteral("请注意：手机号码是11位，请正确输入。"), group);
+    hint->setGeometry(82, 44, 320, 18);
+    hint->setStyleSheet(QStringLiteral("color: #0000a0;"));
+}
+
+void TFrm_SJcs::createResultGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("测算结果"), this);
+    group->setObjectName(QStringLiteral("RzGroupBox2"));
+    group->setGeometry(8, 84, clientWidth - 16, 154);
+
+    const QString captions[] = {QStringLiteral("手机号码是："), QStringLiteral("状态："),
+                                QStringLiteral("吉凶："), QStringLiteral("具体表现：")};
+    for (int row = 0; row < 4; ++row) {
+        auto* caption =
+            CreateDialogLabel(QStringLiteral("RzLabel%1").arg(row + 2), captions[row], group);
+        caption->setGeometry(4, 22 + row * 22, 74, 18);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    RzLabel11 = CreateDialogLabel(QStringLiteral("RzLabel11"), {}, group);
+    RzLabel11->setGeometry(82, 22, 330, 18);
+    RzLabel10 = CreateDialogLabel(QStringLiteral("RzLabel10"), {}, group);
+    RzLabel10->setGeometry(82, 44, 330, 18);
+    RzLabel9 = CreateDialogLabel(QStringLiteral("RzLabel9"), {}, group);
+    RzLabel9->setGeometry(82, 66, 330, 18);
+    RzLabel9->setStyleSheet(QStringLiteral("color: red;"));
+    RzLabel8 = CreateDialogLabel(QStringLiteral("RzLabel8"), {}, group);
+    RzLabel8->setGeometry(82, 90, 330, 60);
+    RzLabel8->setWordWrap(true);
+    RzLabel8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel* value : {RzLabel11, RzLabel10, RzLabel9, RzLabel8})
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+QString TFrm_SJcs::shoujiinfostr(const QString& number) const
+{
+    return MobileNumberKey(number);
+}
+
+void TFrm_SJcs::RzBitBtn1Click()
+{
+    const QString number = edtmun->text().trimmed();
+    if (const QString error = MobileNumberInputError(number); !error.isEmpty()) {
+        ShowInfo(error);
+        return;
+    }
+    const std::optional<MobileReading> reading = LookupMobileReading(shoujiinfostr(number));
+    if (!reading)
+        return;
+    RzLabel11->setText(number);
+    RzLabel10->setText(reading->title);
+    RzLabel9->setText(reading->jx);
+    RzLabel8->setText(reading->content);
+}
