@@ -2,40 +2,25 @@
 
 #include "data/connection_strings.h"
 #include "data/sql_dialect.h"
+#include "data/sqlite_handles.h"
 
 #include <QFileInfo>
 
-#include <sqlite3.h>
-
-#include <memory>
-
 namespace {
-
-struct ConnectionCloser
-{
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-
-struct StatementFinalizer
-{
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 QString engineMessage(sqlite3* db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-Connection openReadOnly(const QString& path)
+SqliteConnection openReadOnly(const QString& path)
 {
     if (path.isEmpty())
         throw DatabaseError(QStringLiteral("The connection string names no data file."));
     sqlite3* db = nullptr;
     const int status = sqlite3_open_v2(path.toUtf8().constData(), &db,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    Connection connection(db);
+    SqliteConnection connection(db);
     if (status != SQLITE_OK) {
         if (!QFileInfo::exists(path))
             throw DatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
@@ -94,12 +79,12 @@ void Query::open()
         throw DatabaseError(QStringLiteral("The query has no SQL text."));
     const QByteArray sql = ToSqliteDialect(sqlText).toUtf8();
 
-    Connection db = openReadOnly(DataSourceOf(connection));
+    SqliteConnection db = openReadOnly(DataSourceOf(connection));
     sqlite3_stmt* prepared = nullptr;
     const char* tail = nullptr;
     const int status =
         sqlite3_prepare_v2(db.get(), sql.constData(), int(sql.size()), &prepared, &tail);
-    Statement statement(prepared);
+    SqliteStatement statement(prepared);
     if (status != SQLITE_OK)
         throw DatabaseError(engineMessage(db.get()));
     if (!statement ||

@@ -1,6 +1,7 @@
 #include "tools/data_prep/data_file_builder.h"
 
 #include "core/gbk_text.h"
+#include "data/sqlite_handles.h"
 #include "data/stored_text_key.h"
 #include "tools/data_prep/stored_text_encoder.h"
 
@@ -9,23 +10,7 @@
 #include <QHash>
 #include <QSet>
 
-#include <sqlite3.h>
-
-#include <memory>
-
 namespace {
-
-struct ConnectionCloser
-{
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-
-struct StatementFinalizer
-{
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 [[noreturn]] void failDatabase(sqlite3* db, const QString& path)
 {
@@ -57,7 +42,7 @@ void writeTable(sqlite3* db, const TableLayout& table, const QList<QStringList>&
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(db, insert.constData(), -1, &prepared, nullptr) != SQLITE_OK)
         failDatabase(db, path);
-    Statement statement(prepared);
+    SqliteStatement statement(prepared);
     for (const QStringList& row : rows) {
         for (int i = 0; i < row.size(); ++i) {
             const QByteArray value = row[i].toUtf8();
@@ -166,7 +151,7 @@ void BuildDataFile(const QString& stem, const QString& sourceDir, const QString&
         sqlite3* opened = nullptr;
         const int status = sqlite3_open_v2(partPath.toUtf8().constData(), &opened,
                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        Connection db(opened);
+        SqliteConnection db(opened);
         try {
             if (status != SQLITE_OK)
                 failDatabase(db.get(), partPath);
