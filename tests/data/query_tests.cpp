@@ -231,7 +231,8 @@ void QueryTests::dateLiteralFindsTheZeroPaddedDay()
     query.setSql(QStringLiteral("Select top 1 * from huangdao where gn = #2008-5-12#"));
     query.open();
     QCOMPARE(query.recordCount(), 1);
-    QCOMPARE(query.fieldByName(QStringLiteral("nn")), QStringLiteral("星期一 农历戊子(鼠)年四月初八"));
+    QCOMPARE(query.fieldByName(QStringLiteral("nn")),
+             QStringLiteral("星期一 农历戊子(鼠)年四月初八"));
     QCOMPARE(query.fieldByName(QStringLiteral("ji")), QStringLiteral("斋醮 开市 嫁娶 作灶"));
 
     query.setSql(QStringLiteral("Select top 1 * from huangdao where gn = #2008-5-13#"));
