@@ -24,32 +24,22 @@ void convertEveryDay(benchmark::State& state)
 }
 BENCHMARK(convertEveryDay)->Unit(benchmark::kMillisecond);
 
-// One step of the month up-down: the grid refilled for another month.
-void showMonth(benchmark::State& state)
+// One step of the month up-down: the grid refilled for another month, and with draw the whole
+// window drawn as the user sees it.
+void browseMonths(benchmark::State& state, bool draw)
 {
     TFRM_Date window;
     window.show();
     int month = 0;
     for (auto _ : state) {
         window.ShowMonth(QDate(2008, month + 1, 15));
+        if (draw)
+            benchmark::DoNotOptimize(window.grab());
         month = (month + 1) % 12;
     }
 }
-BENCHMARK(showMonth)->Unit(benchmark::kMicrosecond);
-
-// The same with the whole window drawn, as the user sees it.
-void showMonthAndDraw(benchmark::State& state)
-{
-    TFRM_Date window;
-    window.show();
-    int month = 0;
-    for (auto _ : state) {
-        window.ShowMonth(QDate(2008, month + 1, 15));
-        benchmark::DoNotOptimize(window.grab());
-        month = (month + 1) % 12;
-    }
-}
-BENCHMARK(showMonthAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(browseMonths, showMonth, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(browseMonths, showMonthAndDraw, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -6,7 +6,8 @@
 
 // Sources: the lunar months and solar-term days of 1901–2050 are the calendar's long-standing
 // tables. The entries marked "mended" were found wrong against an astronomical computation
-// (new moons and apparent solar longitudes, China Standard Time) and corrected there.
+// (new moons and apparent solar longitudes, China Standard Time) and corrected there. Days that
+// fall within minutes of midnight, where the time standard of the era decides, stay as they are.
 
 namespace {
 
