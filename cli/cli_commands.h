@@ -10,4 +10,6 @@ using CliCommand = int (*)(const QStringList& args, QTextStream& out, QTextStrea
 inline constexpr int CliSuccess = 0;
 inline constexpr int CliBadInput = 2;
 
+int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int MonthCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err);

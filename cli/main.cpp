@@ -15,6 +15,9 @@ struct CliEntry
 
 constexpr CliEntry commands[] = {
     {"number", "number DIGITS          the eighty-one-number reading of any integer", NumberCommand},
+    {"lunar", "lunar DATE [LAST]      lunar date, terms, festivals and star sign of each day",
+     LunarCommand},
+    {"month", "month YYYY-MM          the month as the calendar window shows it", MonthCommand},
 };
 
 void printUsage(QTextStream& stream)

@@ -10,7 +10,8 @@ libqt6opengl6-dev libgl-dev
 libsqlite3-dev unicode-data
 libbenchmark-dev
 fonts-noto-cjk
-xvfb xauth
+fonts-liberation2
+xvfb xauth xdotool
 "
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
