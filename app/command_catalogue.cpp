@@ -1,6 +1,7 @@
 #include "app/command_catalogue.h"
 
 #include "app/main_window.h"
+#include "calendar/date_win.h"
 #include "core/error_report.h"
 #include "core/show_info.h"
 #include "readings/mobile_dialog.h"
@@ -48,6 +49,11 @@ void openAnyNumber(TFrmmain& window)
     OpenDialog(Frm_onther, window);
 }
 
+void openCalendar(TFrmmain& window)
+{
+    OpenDialog(FRM_Date, window);
+}
+
 void checkForUpdate(TFrmmain&)
 {
     ShowInfo(QStringLiteral("感谢你的使用,软件是最新版无需升级!"));
@@ -65,6 +71,7 @@ constexpr CatalogueItem catalogue[] = {
     {"dxBarButton19", u"工具(&G)", u"手机号码分析", nullptr, true, false, true, openMobileNumber},
     {"dxBarButton22", u"工具(&G)", u"QQ号码分析", nullptr, true, false, true, openQQNumber},
     {"dxBarButton23", u"工具(&G)", u"更多数字分析", nullptr, true, false, true, openAnyNumber},
+    {"dxBarButton43", u"工具(&G)", u"万年历法", nullptr, true, false, true, openCalendar},
     {"dxBarButton47", u"帮助(&H)", u"软件升级", nullptr, true, true, false, checkForUpdate},
 };
 

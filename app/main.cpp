@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 #include "core/guarded_application.h"
+#include "data/stored_text.h"
 
 int main(int argc, char* argv[])
 {
     // The embedded browsers need contexts shared before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     GuardedApplication app(argc, argv);
+    SetBeepHandler([] { QApplication::beep(); });
     TFrmmain window;
     window.show();
     return app.exec();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/current_subject.h"
+#include "data/query.h"
 
 #include <QMainWindow>
 
@@ -47,6 +48,10 @@ public:
 
     // Filled by whoever enters the person; the readings only read it.
     CurrentSubject subject;
+
+    // The name query of the namefx and sancai lookups; it lives as long as the window and
+    // stays open on its last result. Those lookups bind it to KelBirth.dll.
+    Query ADOQname;
 
     // Brings the first line of the result pane back to the top, text unchanged.
     void ScrollResultToTop();

@@ -12,6 +12,8 @@ inline constexpr int CliSuccess = 0;
 inline constexpr int CliBadInput = 2;
 inline constexpr int CliDataError = 1; // a data file could not be read
 
+int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int MonthCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int MobileCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int QQPairCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -10,6 +10,7 @@ libqt6opengl6-dev libgl-dev
 libsqlite3-dev unicode-data
 libbenchmark-dev
 fonts-noto-cjk
+fonts-liberation2
 xvfb xauth xdotool
 "
 

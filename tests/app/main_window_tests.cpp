@@ -3,6 +3,7 @@
 #include "app/command_catalogue.h"
 #include "app/main_window.h"
 #include "app/panels.h"
+#include "calendar/date_win.h"
 #include "readings/number_dialogs.h"
 #include "test_support.h"
 
@@ -168,6 +169,35 @@ void MainWindowTests::numberCommandsOpenAFreshDialogEachTime()
     });
     action->trigger();
     QTRY_VERIFY(FrmQQhm.isNull() && Frm_onther.isNull());
+}
+
+void MainWindowTests::calendarCommandOpensAFreshWindowEachTime()
+{
+    TFrmmain window;
+    window.show();
+    auto* action = window.findChild<QAction*>(QStringLiteral("dxBarButton43"));
+    QVERIFY(action);
+    QCOMPARE(action->text(), QStringLiteral("万年历法"));
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("SideLink_dxBarButton43")));
+
+    QPointer<QWidget> first;
+    whenModalShows([&](QWidget* modal) {
+        QVERIFY(qobject_cast<TFRM_Date*>(modal));
+        QCOMPARE(modal->windowTitle(), QStringLiteral("朗禾日历"));
+        QVERIFY(modal->isModal());
+        first = modal;
+    });
+    action->trigger();
+    // Closing does not free the window; the next opening does.
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+
+    whenModalShows([&](QWidget* modal) {
+        QVERIFY(first.isNull());
+        QCOMPARE(modal, FRM_Date.data());
+    });
+    action->trigger();
+    QVERIFY(FRM_Date);
 }
 
 void MainWindowTests::updateCommandShowsInfo()

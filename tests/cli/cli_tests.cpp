@@ -54,3 +54,93 @@ void CliTests::numberRejectsBadInput()
     QCOMPARE(run.err.trimmed(), message);
     QVERIFY(run.out.isEmpty());
 }
+
+void CliTests::lunarPrintsOneLinePerDay()
+{
+    const CliRun run = RunCli(
+        {QStringLiteral("lunar"), QStringLiteral("2019-02-03"), QStringLiteral("2019-02-05")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("2019-02-03\t1229\t腊月\t廿九\t戌狗\t\t\t\t水瓶座\n"
+                                     "2019-02-04\t1230\t腊月\t三十\t戌狗\t立春\t除夕\t\t水瓶座\n"
+                                     "2019-02-05\t101\t正月\t初一\t亥猪\t\t春节\t\t水瓶座\n"));
+
+    const CliRun one = RunCli({QStringLiteral("lunar"), QStringLiteral("2006-08-24")});
+    QCOMPARE(one.out, QStringLiteral("2006-08-24\t-701\t闰七\t初一\t戌狗\t\t\t\t处女座\n"));
+}
+
+void CliTests::lunarCoversTheWholeRange()
+{
+    const CliRun run = RunCli(
+        {QStringLiteral("lunar"), QStringLiteral("1901-01-01"), QStringLiteral("2050-12-31")});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 54787);
+    QCOMPARE(lines.front(),
+             QStringLiteral("1901-01-01\t1111\t冬月\t十一\t子鼠\t\t\t元旦节\t摩羯座"));
+    QCOMPARE(lines.back(), QStringLiteral("2050-12-31\t1118\t冬月\t十八\t午马\t\t\t\t摩羯座"));
+    for (const QString& line : lines)
+        QCOMPARE(line.count(u'\t'), 8);
+}
+
+void CliTests::monthPrintsTheGrid()
+{
+    const CliRun run = RunCli({QStringLiteral("month"), QStringLiteral("2015-02")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("2015年2月\n"
+                                     "日      一      二      三      四      五      六\n"
+                                     "1       2       3       4       5       6       7\n"
+                                     "十三    十四    十五    立春    十七    十八    十九\n"
+                                     "8       9       10      11      12      13      14\n"
+                                     "二十    廿一    廿二    廿三    廿四    廿五    情人节\n"
+                                     "15      16      17      18      19      20      21\n"
+                                     "廿七    廿八    廿九    除夕    春节    初二    初三\n"
+                                     "22      23      24      25      26      27      28\n"
+                                     "初四    初五    初六    初七    初八    初九    初十\n"));
+
+    const QStringList march = RunCli({QStringLiteral("month"), QStringLiteral("2008-03")})
+                                  .out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(march.size(), 2 + 2 * 6);
+    QCOMPARE(march[2].trimmed(), QStringLiteral("1"));
+    QCOMPARE(march.last(), QStringLiteral("廿三    廿四"));
+}
+
+void CliTests::calendarCommandsRejectBadInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no date") << QStringList{"lunar"} << "usage: moravel-cli lunar DATE [LAST]";
+    QTest::newRow("three dates") << QStringList{"lunar", "2008-01-01", "2008-01-02", "2008-01-03"}
+                                 << "usage: moravel-cli lunar DATE [LAST]";
+    QTest::newRow("no such day") << QStringList{"lunar", "2009-02-29"}
+                                 << "'2009-02-29' is not a date of the form YYYY-MM-DD";
+    QTest::newRow("other form") << QStringList{"lunar", "2008/1/5"}
+                                << "'2008/1/5' is not a date of the form YYYY-MM-DD";
+    QTest::newRow("before the calendar") << QStringList{"lunar", "1900-12-31"}
+                                         << "'1900-12-31' lies outside the calendar, which runs "
+                                            "from 1901-01-01 to 2050-12-31";
+    QTest::newRow("last outside") << QStringList{"lunar", "2050-12-01", "2051-01-01"}
+                                  << "'2051-01-01' lies outside the calendar, which runs from "
+                                     "1901-01-01 to 2050-12-31";
+    QTest::newRow("backwards") << QStringList{"lunar", "2008-02-01", "2008-01-01"}
+                               << "LAST 2008-01-01 lies before DATE 2008-02-01";
+    QTest::newRow("month missing") << QStringList{"month"} << "usage: moravel-cli month YYYY-MM";
+    QTest::newRow("month 13") << QStringList{"month", "2008-13"}
+                              << "'2008-13' is not a month of the form YYYY-MM between 1901-01 and "
+                                 "2050-12";
+    QTest::newRow("month after the calendar")
+        << QStringList{"month", "2051-01"}
+        << "'2051-01' is not a month of the form YYYY-MM between 1901-01 and 2050-12";
+    QTest::newRow("a day instead") << QStringList{"month", "2008-03-01"}
+                                   << "'2008-03-01' is not a month of the form YYYY-MM between "
+                                      "1901-01 and 2050-12";
+}
+
+void CliTests::calendarCommandsRejectBadInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err.trimmed(), message);
+    QVERIFY(run.out.isEmpty());
+}

@@ -10,4 +10,9 @@ private slots:
     void numberPrintsTheReading();
     void numberRejectsBadInput_data();
     void numberRejectsBadInput();
+    void lunarPrintsOneLinePerDay();
+    void lunarCoversTheWholeRange();
+    void monthPrintsTheGrid();
+    void calendarCommandsRejectBadInput_data();
+    void calendarCommandsRejectBadInput();
 };

@@ -1,0 +1,150 @@
+#include "data/lookups.h"
+
+#include "core/errors.h"
+#include "data/connection_strings.h"
+#include "data/query.h"
+#include "data/stored_text.h"
+
+namespace {
+
+// Opens the query on `sql` and hands it to `read` when it found a row. Whatever goes wrong
+// on the way ends the command without a message; the query is left closed then.
+template <typename Read>
+auto runLookup(Query& query, const QString& sql, Read read) -> std::optional<decltype(read())>
+{
+    query.close();
+    query.setSql(sql);
+    try {
+        query.open();
+        if (query.isEmpty())
+            return std::nullopt;
+        return read();
+    } catch (const std::exception&) {
+        query.close();
+        throw SilentAbort();
+    }
+}
+
+std::optional<QString> lookUpOn(const QString& connectionString, const QString& sql)
+{
+    Query query(connectionString);
+    return LookUpFirstField(query, sql);
+}
+
+QString decodedOrNoReading(const std::optional<QString>& stored)
+{
+    return stored ? DecodeStoredText(*stored, StoredTextKey, StoredTextRounds) : NoReadingText();
+}
+
+const char16_t* articleTable(StarSignArticleKind kind)
+{
+    switch (kind) {
+    case StarSignArticleKind::EmotionalQuotient:
+        return u"ndeq";
+    case StarSignArticleKind::Strength:
+        return u"aiqing";
+    case StarSignArticleKind::Celebrities:
+        return u"mingren";
+    case StarSignArticleKind::Health:
+        return u"baojian";
+    case StarSignArticleKind::Advice:
+        return u"qingxv";
+    case StarSignArticleKind::Flaws:
+        return u"shiye";
+    }
+    return u"ndeq";
+}
+
+} // namespace
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= u' ')
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+std::optional<QString> LookUpFirstField(Query& query, const QString& sql)
+{
+    return runLookup(query, sql, [&] { return TrimBlanks(query.field(0)); });
+}
+
+int CharStrokes(const QString& character)
+{
+    Query query(FileConnectionString());
+    const QString sql = QStringLiteral("Select num from bihua where hanzi like ") +
+                        QuotedSql(u'%' + character + u'%');
+    const std::optional<int> strokes =
+        runLookup(query, sql, [&] { return StrToInt(TrimBlanks(query.field(0))); });
+    return strokes.value_or(0);
+}
+
+QString NoReadingText()
+{
+    return QStringLiteral("无结果,请听下回分解");
+}
+
+QString NameNumberReading(Query& ADOQname, int number)
+{
+    ADOQname.setConnectionString(BirthConnectionString());
+    return decodedOrNoReading(
+        LookUpFirstField(ADOQname, QStringLiteral("Select content from namefx where num = ") +
+                                       QuotedSql(QString::number(number))));
+}
+
+QString ThreeTalentsReading(Query& ADOQname, const QString& title)
+{
+    ADOQname.setConnectionString(BirthConnectionString());
+    return decodedOrNoReading(
+        LookUpFirstField(ADOQname, QStringLiteral("Select content from sancai where title = ") +
+                                       QuotedSql(title) + u' '));
+}
+
+QString BirthText(const QString& birthdayKey)
+{
+    return lookUpOn(BirthConnectionString(),
+                    QStringLiteral("Select top 1 content from birth where day =") +
+                        QuotedSql(birthdayKey))
+        .value_or(QString());
+}
+
+QString YearText(const QString& starSign)
+{
+    const std::optional<QString> stored = lookUpOn(
+        FileConnectionString(),
+        QStringLiteral("Select content from xingzuo2007 where idxz =") + QuotedSql(starSign));
+    return stored ? DecodeStoredText(*stored, StoredTextKey, StoredTextRounds) : QString();
+}
+
+QString StarSignArticle(const QString& starSign, StarSignArticleKind kind)
+{
+    const QString sql = QStringLiteral("select content from %1 where title = ")
+                            .arg(QString::fromUtf16(articleTable(kind))) +
+                        QuotedSql(starSign);
+    return StripParagraphTags(lookUpOn(FileConnectionString(), sql).value_or(QString()));
+}
+
+QString StripParagraphTags(const QString& text)
+{
+    QString stripped = text;
+    stripped.remove(QStringLiteral("<p>"));
+    stripped.remove(QStringLiteral("</p>"));
+    return stripped;
+}
+
+NoterArticle LookUpArticle(const QString& code)
+{
+    Query query(BirthConnectionString());
+    const QString sql =
+        QStringLiteral("select Tite,content from Noter where Cid = ") + QuotedSql(code);
+    // The text is read before the title, as the article window fills its box first.
+    const std::optional<NoterArticle> article = runLookup(query, sql, [&] {
+        const QString text = TrimBlanks(query.field(1));
+        return NoterArticle{TrimBlanks(query.field(0)), text};
+    });
+    return article.value_or(NoterArticle{QStringLiteral("算命"), QString()});
+}

@@ -1,0 +1,164 @@
+#include "data/query.h"
+
+#include "data/connection_strings.h"
+#include "data/sql_dialect.h"
+#include "data/sqlite_handles.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString engineMessage(sqlite3* db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+SqliteConnection openReadOnly(const QString& path)
+{
+    if (path.isEmpty())
+        throw DatabaseError(QStringLiteral("The connection string names no data file."));
+    sqlite3* db = nullptr;
+    const int status = sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    SqliteConnection connection(db);
+    if (status != SQLITE_OK) {
+        if (!QFileInfo::exists(path))
+            throw DatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
+        throw DatabaseError(QStringLiteral("Cannot open data file '%1': %2")
+                                .arg(path, db ? engineMessage(db) : QString()));
+    }
+    return connection;
+}
+
+QString columnText(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
+}
+
+} // namespace
+
+QString QuotedSql(const QString& value)
+{
+    QString quoted = value;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + quoted + u'\'';
+}
+
+Query::Query() = default;
+
+Query::Query(const QString& connectionString) : connection(connectionString) {}
+
+void Query::setConnectionString(const QString& connectionString)
+{
+    close();
+    connection = connectionString;
+}
+
+QString Query::connectionString() const
+{
+    return connection;
+}
+
+void Query::setSql(const QString& sql)
+{
+    close();
+    sqlText = sql;
+}
+
+QString Query::sql() const
+{
+    return sqlText;
+}
+
+void Query::open()
+{
+    if (active)
+        return;
+    if (sqlText.trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("The query has no SQL text."));
+    const QByteArray sql = ToSqliteDialect(sqlText).toUtf8();
+
+    SqliteConnection db = openReadOnly(DataSourceOf(connection));
+    sqlite3_stmt* prepared = nullptr;
+    const char* tail = nullptr;
+    const int status =
+        sqlite3_prepare_v2(db.get(), sql.constData(), int(sql.size()), &prepared, &tail);
+    SqliteStatement statement(prepared);
+    if (status != SQLITE_OK)
+        throw DatabaseError(engineMessage(db.get()));
+    if (!statement ||
+        !QByteArrayView(tail, sql.constData() + sql.size() - tail).trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("The query must be exactly one SQL statement."));
+
+    const int columnCount = sqlite3_column_count(statement.get());
+    QStringList names;
+    for (int i = 0; i < columnCount; ++i)
+        names << QString::fromUtf8(sqlite3_column_name(statement.get(), i));
+    QList<QStringList> result;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        QStringList row;
+        row.reserve(columnCount);
+        for (int i = 0; i < columnCount; ++i)
+            row << columnText(statement.get(), i);
+        result << row;
+    }
+    if (step != SQLITE_DONE)
+        throw DatabaseError(engineMessage(db.get()));
+
+    columns = names;
+    rows = result;
+    active = true;
+}
+
+void Query::close()
+{
+    active = false;
+    columns.clear();
+    rows.clear();
+}
+
+bool Query::isOpen() const
+{
+    return active;
+}
+
+bool Query::isEmpty() const
+{
+    return rows.isEmpty();
+}
+
+int Query::recordCount() const
+{
+    return int(rows.size());
+}
+
+int Query::fieldCount() const
+{
+    return int(columns.size());
+}
+
+void Query::requireOpen() const
+{
+    if (!active)
+        throw DatabaseError(QStringLiteral("Cannot perform this operation on a closed query."));
+}
+
+QString Query::field(int index) const
+{
+    requireOpen();
+    if (index < 0 || index >= columns.size())
+        throw DatabaseError(QStringLiteral("Field index %1 is out of range.").arg(index));
+    return rows.isEmpty() ? QString() : rows.front().at(index);
+}
+
+QString Query::fieldByName(const QString& name) const
+{
+    requireOpen();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return rows.isEmpty() ? QString() : rows.front().at(i);
+    }
+    throw DatabaseError(QStringLiteral("Field '%1' not found.").arg(name));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/errors.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What a failed open raises: a missing data file, table or column, or SQL the engine rejects.
+class DatabaseError : public AppError
+{
+public:
+    using AppError::AppError;
+};
+
+// The value as an SQL string literal: between single quotes, each single quote inside doubled.
+QString QuotedSql(const QString& value);
+
+// A query object over one data file: a connection string naming the file, an SQL text, and
+// after open() the rows of the result, read as text. The file is opened read-only and only
+// while open() runs, so a missing file is never created and a query left open holds no file.
+class Query
+{
+public:
+    Query();
+    explicit Query(const QString& connectionString);
+
+    // Changing the connection or the SQL text closes an open query.
+    void setConnectionString(const QString& connectionString);
+    QString connectionString() const;
+    void setSql(const QString& sql); // in the data files' own dialect, see sql_dialect.h
+    QString sql() const;
+
+    // Runs the SQL text and keeps all its rows; does nothing when already open. Throws
+    // DatabaseError and stays closed when the file, a table or a column is missing, or the
+    // SQL text is empty, bad or more than one statement.
+    void open();
+    void close();
+    bool isOpen() const;
+
+    bool isEmpty() const;    // no rows; also true when closed
+    int recordCount() const; // 0 when closed
+
+    // Fields of the current row, which is always the first: as text, NULL as empty text, and
+    // empty text when there is no row. Names match in any letter case. Throw DatabaseError
+    // when the query is closed or the field does not exist.
+    QString field(int index) const;
+    QString fieldByName(const QString& name) const;
+    int fieldCount() const;
+
+private:
+    void requireOpen() const;
+
+    QString connection;
+    QString sqlText;
+    bool active = false;
+    QStringList columns;
+    QList<QStringList> rows;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The data files' SQL texts are written in the old engine's dialect. Two of its constructs have
+// no SQLite form and are rewritten here, everything else passes unchanged:
+// - "select top N ..." becomes "select ... limit N";
+// - a date literal #y-m-d# (or #y/m/d#, or the engine's US form #m/d/y#) becomes the text
+//   literal 'YYYY-MM-DD', zero-padded, which is how the data files store dates.
+// Text inside single-quoted literals is never touched. Throws DatabaseError on a date literal
+// that is not a valid date.
+QString ToSqliteDialect(const QString& sql);

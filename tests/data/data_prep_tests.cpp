@@ -1,0 +1,183 @@
+#include "data_prep_tests.h"
+
+#include "data/connection_strings.h"
+#include "data/query.h"
+#include "data/stored_text.h"
+#include "tools/data_prep/data_file_builder.h"
+#include "tools/data_prep/rec_reader.h"
+#include "tools/data_prep/table_layouts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(TableLayout)
+
+namespace {
+
+TableLayout tableNamed(const QString& name)
+{
+    for (const TableLayout& table : TableLayouts()) {
+        if (table.name == name)
+            return table;
+    }
+    return {};
+}
+
+} // namespace
+
+void DataPrepTests::readsRecordsAndMultiLineValues()
+{
+    const QByteArray text = "# comment\r\n"
+                            "num: 78   \r\n"
+                            "title: 春风得意\n"
+                            "# a comment inside a record\n"
+                            "content: 第一行\n"
+                            "+ 第二行\n"
+                            "+\n"
+                            "+   缩进\n"
+                            "\n"
+                            "\n"
+                            "num: 5\n"
+                            "title:\n"
+                            "+ 下一行\n";
+    const QList<RecRecord> records = ReadRecText(text, QStringLiteral("t.rec"));
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].line, 2);
+    QCOMPARE(records[0].fields.size(), 3);
+    QCOMPARE(records[0].fields[0].value, QStringLiteral("78"));
+    QCOMPARE(records[0].fields[2].name, QStringLiteral("content"));
+    QCOMPARE(records[0].fields[2].value, QStringLiteral("第一行\n第二行\n\n  缩进"));
+    QCOMPARE(records[1].line, 11);
+    QCOMPARE(records[1].fields[1].value, QStringLiteral("\n下一行"));
+}
+
+void DataPrepTests::badSourceNamesFileAndLine_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("message");
+    const QByteArray shouji = "num: 5\ntitle: 稳\njx: 吉\n";
+    QTest::newRow("no blank after the colon")
+        << "shouji" << QByteArray("num:5\n") << "t.rec:1: a blank must follow the colon";
+    QTest::newRow("line starting with a blank")
+        << "shouji" << QByteArray(shouji + " content: x\n")
+        << "t.rec:4: expected \"name: value\", a \"+ \" continuation, a comment or a blank line";
+    QTest::newRow("continuation without a field")
+        << "shouji" << QByteArray("+ x\n")
+        << "t.rec:1: a continuation line without a field before it";
+    QTest::newRow("continuation without its blank")
+        << "shouji" << QByteArray(shouji + "content: x\n+y\n")
+        << "t.rec:5: a continuation line starts with \"+ \"";
+    QTest::newRow("not UTF-8") << "shouji" << QByteArray(shouji + "content: \xD6\xD0\n")
+                               << "t.rec:4: the line is not valid UTF-8";
+    QTest::newRow("unknown column")
+        << "shouji" << QByteArray(shouji + "contents: x\n")
+        << "t.rec:4: unknown column 'contents' (table shouji has num, title, jx, content)";
+    QTest::newRow("column given twice") << "shouji" << QByteArray(shouji + "content: x\njx: 凶\n")
+                                        << "t.rec:5: column 'jx' given twice";
+    QTest::newRow("missing column is reported at its record")
+        << "shouji" << QByteArray("\n" + shouji) << "t.rec:2: column 'content' is missing";
+    QTest::newRow("number with a leading zero")
+        << "shouji" << QByteArray("num: 05\n")
+        << "t.rec:1: num must be a whole number without leading zeros";
+    QTest::newRow("repeated key") << "shouji"
+                                  << QByteArray(shouji + "content: x\n\n" + shouji + "content: y\n")
+                                  << "t.rec:6: num '5' repeats the record of line 1";
+    QTest::newRow("unknown star sign")
+        << "ndeq" << QByteArray("title: 天平座\n")
+        << "t.rec:1: title must be one of 白羊座 金牛座 双子座 巨蟹座 狮子座 处女座 天秤座 "
+           "天蝎座 射手座 摩羯座 水瓶座 双鱼座";
+    QTest::newRow("element title") << "sancai" << QByteArray("title: 木火\n")
+                                   << "t.rec:1: title must be three of the elements 木火土金水";
+    QTest::newRow("number list without closing comma")
+        << "QQpd" << QByteArray("bihua: ,5,12\n")
+        << "t.rec:1: bihua must list whole numbers each between commas, like ,5,12,";
+    QTest::newRow("date not zero-padded") << "huangdao" << QByteArray("gn: 2008-5-12\n")
+                                          << "t.rec:1: gn must be a valid date written YYYY-MM-DD";
+    QTest::newRow("no such date") << "huangdao" << QByteArray("gn: 2009-02-29\n")
+                                  << "t.rec:1: gn must be a valid date written YYYY-MM-DD";
+    QTest::newRow("scrambled text beyond GBK")
+        << "namefx" << QByteArray("num: 2\ncontent: 吉\xF0\x9F\x98\x80\n")
+        << "t.rec:2: content holds a character that GBK cannot store, and this column is "
+           "stored as GBK";
+    QTest::newRow("empty key") << "Noter" << QByteArray("Cid:\nTite: 题\ncontent: 文\n")
+                               << "t.rec:1: Cid must not be empty";
+}
+
+void DataPrepTests::badSourceNamesFileAndLine()
+{
+    QFETCH(QString, table);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, message);
+    try {
+        TableRows(tableNamed(table), ReadRecText(source, QStringLiteral("t.rec")),
+                  QStringLiteral("t.rec"));
+        QFAIL("the source was accepted");
+    } catch (const SourceError& error) {
+        QCOMPARE(error.message(), message);
+    }
+}
+
+void DataPrepTests::toolStopsOnABadRowAndLeavesNoFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile source(dir.filePath(QStringLiteral("shouji.rec")));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("num: 5\ntitle: 稳\njx: 吉\ncontent: 好\n\nnum: 7\nnote: x\n");
+    source.close();
+    const QString output = dir.filePath(QStringLiteral("dream.dll"));
+
+    QProcess tool;
+    tool.start(QStringLiteral(MORAVEL_DATA_PREP), {QStringLiteral("dream"), dir.path(), output});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()).trimmed(),
+             source.fileName() +
+                 ":7: unknown column 'note' (table shouji has num, title, jx, content)");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"shouji.rec"});
+}
+
+void DataPrepTests::dataFilesHoldEveryTableAndColumn_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<TableLayout>("table");
+    QTest::addColumn<bool>("needsRows");
+    for (const TableLayout& table : TableLayouts()) {
+        QTest::addRow("program's %s", qPrintable(table.name))
+            << QStringLiteral(MORAVEL_PROGRAM_DIR) << table << true;
+        QTest::addRow("fixture's %s", qPrintable(table.name))
+            << QStringLiteral(MORAVEL_DATA_FIXTURES) << table << false;
+    }
+}
+
+// The program's own data files carry rows in every table, so that every reading can be tried.
+void DataPrepTests::dataFilesHoldEveryTableAndColumn()
+{
+    QFETCH(QString, folder);
+    QFETCH(TableLayout, table);
+    QFETCH(bool, needsRows);
+    Query query(ConnectionStringFor(QDir(folder).filePath(table.dataFile + ".dll")));
+    query.setSql(
+        QStringLiteral("select %1 from %2").arg(table.columnNames().join(u','), table.name));
+    query.open();
+    QCOMPARE(query.fieldCount(), table.columns.size());
+    if (needsRows)
+        QVERIFY(query.recordCount() > 0);
+}
+
+void DataPrepTests::scrambledColumnsAreStoredEncoded()
+{
+    const QString fixtures = QStringLiteral(MORAVEL_DATA_FIXTURES);
+    Query query(ConnectionStringFor(QDir(fixtures).filePath("KelBirth.dll")));
+    query.setSql(QStringLiteral("select content from namefx where num = '12'"));
+    query.open();
+    const QString stored = query.field(0);
+    QVERIFY(QRegularExpression(QStringLiteral("^([0-9A-F]{2})+$")).match(stored).hasMatch());
+    QCOMPARE(DecodeStoredText(stored, StoredTextKey, StoredTextRounds),
+             QStringLiteral("十二数：薄弱无力。"));
+}

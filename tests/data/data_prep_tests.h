@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+class DataPrepTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsRecordsAndMultiLineValues();
+    void badSourceNamesFileAndLine_data();
+    void badSourceNamesFileAndLine();
+    void toolStopsOnABadRowAndLeavesNoFile();
+    void dataFilesHoldEveryTableAndColumn_data();
+    void dataFilesHoldEveryTableAndColumn();
+    void scrambledColumnsAreStoredEncoded();
+};

@@ -1,0 +1,14 @@
+#include "data_prep_tests.h"
+#include "lookup_tests.h"
+#include "query_tests.h"
+#include "stored_text_tests.h"
+#include "test_support.h"
+
+int main(int argc, char** argv)
+{
+    QueryTests query;
+    LookupTests lookups;
+    StoredTextTests storedText;
+    DataPrepTests dataPrep;
+    return RunTestObjects(argc, argv, {&query, &lookups, &storedText, &dataPrep});
+}

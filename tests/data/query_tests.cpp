@@ -1,0 +1,279 @@
+#include "query_tests.h"
+
+#include "data/connection_strings.h"
+#include "data/query.h"
+#include "data/sql_dialect.h"
+#include "data_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+void QueryTests::initTestCase()
+{
+    InstallFixtureDataFiles();
+}
+
+void QueryTests::quotesStringLiterals_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("plain text") << "白羊座"
+                                << "'白羊座'";
+    QTest::newRow("empty text") << ""
+                                << "''";
+    QTest::newRow("a single quote is doubled") << "it's"
+                                               << "'it''s'";
+    QTest::newRow("quotes only") << "''"
+                                 << "''''''";
+    QTest::newRow("an attempt to break out stays text") << "x' or '1'='1"
+                                                        << "'x'' or ''1''=''1'";
+}
+
+void QueryTests::quotesStringLiterals()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, literal);
+    QCOMPARE(QuotedSql(value), literal);
+}
+
+void QueryTests::translatesTheOldDialect_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("sqlite");
+    QTest::newRow("top 1 becomes a limit")
+        << "select top 1 * from QQpd where bihua like '%,45,%'"
+        << "select * from QQpd where bihua like '%,45,%' limit 1";
+    QTest::newRow("top in any letter case, with its own count")
+        << "SELECT TOP 10 content FROM birth"
+        << "SELECT content FROM birth limit 10";
+    QTest::newRow("a key right after =")
+        << "Select top 1 content from birth where day ='5月12日'"
+        << "Select content from birth where day ='5月12日' limit 1";
+    QTest::newRow("date literal is zero-padded")
+        << "Select top 1 * from huangdao where gn = #2008-5-12#"
+        << "Select * from huangdao where gn = '2008-05-12' limit 1";
+    QTest::newRow("date with slashes") << "select * from t where d = #2008/05/12#"
+                                       << "select * from t where d = '2008-05-12'";
+    QTest::newRow("the engine's month/day/year form") << "select * from t where d = #5/2/2008#"
+                                                      << "select * from t where d = '2008-05-02'";
+    QTest::newRow("plain SQL passes unchanged")
+        << "select title,jx,content from shouji where num = '78'"
+        << "select title,jx,content from shouji where num = '78'";
+    QTest::newRow("a column named like top is no top") << "select topic from t"
+                                                       << "select topic from t";
+    QTest::newRow("signs inside a text literal are text")
+        << "select content from Noter where Cid = '#1# top 2 #x'"
+        << "select content from Noter where Cid = '#1# top 2 #x'";
+    QTest::newRow("doubled quotes keep the literal open")
+        << "select a from t where b = 'it''s #1#' and c = #2008-1-2#"
+        << "select a from t where b = 'it''s #1#' and c = '2008-01-02'";
+}
+
+void QueryTests::translatesTheOldDialect()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, sqlite);
+    QCOMPARE(ToSqliteDialect(sql), sqlite);
+}
+
+void QueryTests::rejectsBadDateLiterals_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("no such day") << "select * from huangdao where gn = #2009-2-29#";
+    QTest::newRow("no such month") << "select * from huangdao where gn = #2008-13-01#";
+    QTest::newRow("letters") << "select * from huangdao where gn = #abc#";
+    QTest::newRow("two-digit year") << "select * from huangdao where gn = #08-5-12#";
+    QTest::newRow("unclosed") << "select * from huangdao where gn = #2008-05-12";
+}
+
+void QueryTests::rejectsBadDateLiterals()
+{
+    QFETCH(QString, sql);
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, ToSqliteDialect(sql));
+}
+
+void QueryTests::connectionStringsNameFilesBesideTheProgram_data()
+{
+    QTest::addColumn<QString>("connectionString");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("dream") << DreamConnectionString() << "dream.dll";
+    QTest::newRow("KelFile") << FileConnectionString() << "KelFile.dll";
+    QTest::newRow("KelBirth") << BirthConnectionString() << "KelBirth.dll";
+}
+
+void QueryTests::connectionStringsNameFilesBesideTheProgram()
+{
+    QFETCH(QString, connectionString);
+    QFETCH(QString, fileName);
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    QCOMPARE(connectionString, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path +
+                                   ";Persist Security Info=True");
+    QCOMPARE(DataSourceOf(connectionString), path);
+}
+
+void QueryTests::dataSourceSurvivesAwkwardPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("blanks and Chinese") << "/home/用户/My Programs/KelFile.dll";
+    QTest::newRow("a semicolon") << "/tmp/a;b/KelFile.dll";
+    QTest::newRow("a double quote") << "/tmp/a\"b/KelFile.dll";
+}
+
+void QueryTests::dataSourceSurvivesAwkwardPaths()
+{
+    QFETCH(QString, path);
+    QCOMPARE(DataSourceOf(ConnectionStringFor(path)), path);
+}
+
+void QueryTests::readsFieldsByIndexAndName()
+{
+    Query query(DreamConnectionString());
+    query.setSql(QStringLiteral("select title,jx,content from shouji where num = ") +
+                 QuotedSql(QStringLiteral("78")));
+    query.open();
+    QVERIFY(query.isOpen());
+    QVERIFY(!query.isEmpty());
+    QCOMPARE(query.recordCount(), 1);
+    QCOMPARE(query.fieldCount(), 3);
+    QCOMPARE(query.field(0), QStringLiteral("春风得意，万事亨通"));
+    QCOMPARE(query.field(1), QStringLiteral("吉"));
+    QCOMPARE(query.field(2), QStringLiteral("第一行：顺风顺水。\n第二行：贵人相助。"));
+    QCOMPARE(query.fieldByName(QStringLiteral("JX")), QStringLiteral("吉"));
+}
+
+void QueryTests::noRowReadsAsEmptyFields()
+{
+    Query query(DreamConnectionString());
+    query.setSql(QStringLiteral("select title,jx,content from shouji where num = '79'"));
+    query.open();
+    QVERIFY(query.isOpen());
+    QVERIFY(query.isEmpty());
+    QCOMPARE(query.recordCount(), 0);
+    QCOMPARE(query.field(2), QString());
+    QCOMPARE(query.fieldByName(QStringLiteral("title")), QString());
+}
+
+void QueryTests::failedOpenRaisesAndCreatesNothing_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("missing file") << "absent.dll"
+                                  << "select title from shouji";
+    QTest::newRow("table of another file") << "dream.dll"
+                                           << "select content from namefx";
+    QTest::newRow("missing column") << "dream.dll"
+                                    << "select intro from shouji";
+    QTest::newRow("bad SQL") << "dream.dll"
+                             << "select from where";
+    QTest::newRow("no SQL") << "dream.dll"
+                            << "";
+    QTest::newRow("two statements") << "dream.dll"
+                                    << "select num from shouji; select num from shouji";
+    QTest::newRow("writing is refused") << "dream.dll"
+                                        << "delete from shouji";
+    QTest::newRow("bad date literal") << "KelBirth.dll"
+                                      << "Select top 1 * from huangdao where gn = #2008-2-30#";
+}
+
+void QueryTests::failedOpenRaisesAndCreatesNothing()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, sql);
+    const QString path = DataFileBesideProgram(fileName);
+    const bool existed = QFileInfo::exists(path);
+    const qint64 size = QFileInfo(path).size();
+
+    Query query(ConnectionStringFor(path));
+    query.setSql(sql);
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, query.open());
+    QVERIFY(!query.isOpen());
+    QCOMPARE(QFileInfo::exists(path), existed);
+    QCOMPARE(QFileInfo(path).size(), size);
+
+    Query rows(DreamConnectionString());
+    rows.setSql(QStringLiteral("select num from shouji"));
+    rows.open();
+    QCOMPARE(rows.recordCount(), 2);
+}
+
+void QueryTests::readingUnknownOrClosedFieldsRaises()
+{
+    Query query(DreamConnectionString());
+    query.setSql(QStringLiteral("select title from shouji where num = '5'"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, query.field(0));
+    query.open();
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, query.fieldByName(QStringLiteral("intro")));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, query.field(1));
+    QCOMPARE(query.field(0), QStringLiteral("稳步前行"));
+}
+
+void QueryTests::topOneTakesTheFirstRow()
+{
+    Query query(BirthConnectionString());
+    query.setSql(QStringLiteral("Select content from birth where day =") +
+                 QuotedSql(QStringLiteral("5月12日")));
+    query.open();
+    QCOMPARE(query.recordCount(), 2);
+
+    query.setSql(QStringLiteral("Select top 1 content from birth where day =") +
+                 QuotedSql(QStringLiteral("5月12日")));
+    query.open();
+    QCOMPARE(query.recordCount(), 1);
+    QCOMPARE(query.field(0), QStringLiteral("先写的一行"));
+}
+
+void QueryTests::dateLiteralFindsTheZeroPaddedDay()
+{
+    Query query(BirthConnectionString());
+    query.setSql(QStringLiteral("Select top 1 * from huangdao where gn = #2008-5-12#"));
+    query.open();
+    QCOMPARE(query.recordCount(), 1);
+    QCOMPARE(query.fieldByName(QStringLiteral("nn")),
+             QStringLiteral("星期一 农历戊子(鼠)年四月初八"));
+    QCOMPARE(query.fieldByName(QStringLiteral("ji")), QStringLiteral("斋醮 开市 嫁娶 作灶"));
+
+    query.setSql(QStringLiteral("Select top 1 * from huangdao where gn = #2008-5-13#"));
+    query.open();
+    QCOMPARE(query.recordCount(), 0);
+}
+
+void QueryTests::numberListMatchesWholeNumbersOnly_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("intro");
+    QTest::newRow("5 is listed with 12") << 5 << "五与十二";
+    QTest::newRow("12 is listed with 5") << 12 << "五与十二";
+    QTest::newRow("15 is listed alone") << 15 << "十五";
+    QTest::newRow("1 is only part of 15 and 12") << 1 << "";
+    QTest::newRow("0 is nowhere") << 0 << "";
+}
+
+void QueryTests::numberListMatchesWholeNumbersOnly()
+{
+    QFETCH(int, number);
+    QFETCH(QString, intro);
+    Query query(BirthConnectionString());
+    query.setSql(QStringLiteral("select top 1 * from QQpd where bihua like '%1'")
+                     .arg(QStringLiteral("%,%1,%").arg(number)));
+    query.open();
+    QCOMPARE(query.recordCount(), intro.isEmpty() ? 0 : 1);
+    QCOMPARE(query.fieldByName(QStringLiteral("intro")), intro);
+}
+
+void QueryTests::changingTheSqlClosesTheQuery()
+{
+    Query query(DreamConnectionString());
+    query.setSql(QStringLiteral("select title from shouji where num = '5'"));
+    query.open();
+    query.setSql(QStringLiteral("select title from shouji where num = '78'"));
+    QVERIFY(!query.isOpen());
+    query.open();
+    QCOMPARE(query.field(0), QStringLiteral("春风得意，万事亨通"));
+
+    query.setConnectionString(BirthConnectionString());
+    QVERIFY(!query.isOpen());
+    QVERIFY(query.isEmpty());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/data_prep/rec_reader.h"
+#include "tools/data_prep/table_layouts.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The rows of one table from its source records, each row's values in column order, the
+// scrambled column already encoded. Throws SourceError naming `fileName` and the line of a
+// record with a missing, unknown or doubled column, a value breaking its column's rule, a
+// repeated key where lookups expect one row per key, or text a scrambled column cannot hold.
+QList<QStringList> TableRows(const TableLayout& table, const QList<RecRecord>& records,
+                             const QString& fileName);
+
+// Builds the data file `stem` (dream, KelFile or KelBirth) at `outputPath` from
+// `sourceDir`/<table>.rec, one file for each of its tables and no other .rec file. The file is
+// written beside the output and moved into place only when complete, so a failed build leaves
+// no half-made data file. Throws SourceError, or std::runtime_error for a database failure.
+void BuildDataFile(const QString& stem, const QString& sourceDir, const QString& outputPath);

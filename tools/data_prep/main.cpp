@@ -1,0 +1,26 @@
+// moravel-data-prep STEM SOURCE_DIR OUTPUT: builds the data file STEM.dll from the record files
+// SOURCE_DIR/<table>.rec. Faults in the sources stop it with "file:line: message".
+
+#include "tools/data_prep/data_file_builder.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 4) {
+        std::fputs("usage: moravel-data-prep dream|KelFile|KelBirth SOURCE_DIR OUTPUT_FILE\n",
+                   stderr);
+        return 2;
+    }
+    try {
+        BuildDataFile(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                      QString::fromLocal8Bit(argv[3]));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

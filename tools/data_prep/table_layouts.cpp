@@ -1,0 +1,163 @@
+#include "tools/data_prep/table_layouts.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace {
+
+ColumnLayout column(const char* name, ValueRule rule = ValueRule::Any)
+{
+    return {QString::fromLatin1(name), rule};
+}
+
+TableLayout starSignArticleTable(const char* name)
+{
+    return {QStringLiteral("KelFile"),
+            QString::fromLatin1(name),
+            {column("title", ValueRule::StarSign), column("content")},
+            QStringLiteral("title"),
+            true,
+            {}};
+}
+
+QList<TableLayout> makeLayouts()
+{
+    using R = ValueRule;
+    return {
+        {QStringLiteral("dream"),
+         QStringLiteral("shouji"),
+         {column("num", R::WholeNumber), column("title"), column("jx"), column("content")},
+         QStringLiteral("num"),
+         true,
+         {}},
+        // Many characters share one row; lookups match any of them with like.
+        {QStringLiteral("KelFile"),
+         QStringLiteral("bihua"),
+         {column("hanzi", R::NotEmpty), column("num", R::WholeNumber)},
+         {},
+         false,
+         {}},
+        {QStringLiteral("KelFile"),
+         QStringLiteral("xingzuo2007"),
+         {column("idxz", R::StarSign), column("content", R::NotEmpty)},
+         QStringLiteral("idxz"),
+         true,
+         QStringLiteral("content")},
+        starSignArticleTable("ndeq"),
+        starSignArticleTable("aiqing"),
+        starSignArticleTable("mingren"),
+        starSignArticleTable("baojian"),
+        starSignArticleTable("qingxv"),
+        starSignArticleTable("shiye"),
+        {QStringLiteral("KelBirth"),
+         QStringLiteral("namefx"),
+         {column("num", R::WholeNumber), column("content", R::NotEmpty)},
+         QStringLiteral("num"),
+         true,
+         QStringLiteral("content")},
+        {QStringLiteral("KelBirth"),
+         QStringLiteral("sancai"),
+         {column("title", R::ElementTitle), column("content", R::NotEmpty)},
+         QStringLiteral("title"),
+         true,
+         QStringLiteral("content")},
+        {QStringLiteral("KelBirth"),
+         QStringLiteral("birth"),
+         {column("day", R::NotEmpty), column("content")},
+         QStringLiteral("day"),
+         false,
+         {}},
+        {QStringLiteral("KelBirth"),
+         QStringLiteral("Noter"),
+         {column("Cid", R::NotEmpty), column("Tite", R::NotEmpty), column("content")},
+         QStringLiteral("Cid"),
+         true,
+         {}},
+        {QStringLiteral("KelBirth"),
+         QStringLiteral("QQpd"),
+         {column("bihua", R::NumberList), column("intro")},
+         {},
+         false,
+         {}},
+        {QStringLiteral("KelBirth"),
+         QStringLiteral("huangdao"),
+         {column("gn", R::Date), column("nn"), column("suici"), column("tszf"), column("wuhang"),
+          column("cong"), column("pzbj"), column("jsyq"), column("yi"), column("xsyq"),
+          column("ji")},
+         QStringLiteral("gn"),
+         false,
+         {}},
+    };
+}
+
+} // namespace
+
+QStringList TableLayout::columnNames() const
+{
+    QStringList names;
+    for (const ColumnLayout& c : columns)
+        names << c.name;
+    return names;
+}
+
+QStringList DataFileStems()
+{
+    return {QStringLiteral("dream"), QStringLiteral("KelFile"), QStringLiteral("KelBirth")};
+}
+
+const QList<TableLayout>& TableLayouts()
+{
+    static const QList<TableLayout> layouts = makeLayouts();
+    return layouts;
+}
+
+QList<TableLayout> TablesOf(const QString& dataFileStem)
+{
+    QList<TableLayout> tables;
+    for (const TableLayout& table : TableLayouts()) {
+        if (table.dataFile == dataFileStem)
+            tables << table;
+    }
+    return tables;
+}
+
+QString CheckValue(ValueRule rule, const QString& value)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^(0|[1-9][0-9]*)$"));
+    static const QRegularExpression numberList(QStringLiteral("^,((0|[1-9][0-9]*),)+$"));
+    static const QRegularExpression elementTitle(QStringLiteral("^[木火土金水]{3}$"));
+    static const QStringList starSigns = {
+        QStringLiteral("白羊座"), QStringLiteral("金牛座"), QStringLiteral("双子座"),
+        QStringLiteral("巨蟹座"), QStringLiteral("狮子座"), QStringLiteral("处女座"),
+        QStringLiteral("天秤座"), QStringLiteral("天蝎座"), QStringLiteral("射手座"),
+        QStringLiteral("摩羯座"), QStringLiteral("水瓶座"), QStringLiteral("双鱼座")};
+
+    switch (rule) {
+    case ValueRule::Any:
+        return {};
+    case ValueRule::NotEmpty:
+        return value.trimmed().isEmpty() ? QStringLiteral("must not be empty") : QString();
+    case ValueRule::WholeNumber:
+        return wholeNumber.match(value).hasMatch()
+                   ? QString()
+                   : QStringLiteral("must be a whole number without leading zeros");
+    case ValueRule::StarSign:
+        return starSigns.contains(value) ? QString()
+                                         : QStringLiteral("must be one of ") + starSigns.join(u' ');
+    case ValueRule::ElementTitle:
+        return elementTitle.match(value).hasMatch()
+                   ? QString()
+                   : QStringLiteral("must be three of the elements 木火土金水");
+    case ValueRule::NumberList:
+        return numberList.match(value).hasMatch()
+                   ? QString()
+                   : QStringLiteral("must list whole numbers each between commas, like ,5,12,");
+    case ValueRule::Date: {
+        const QDate date = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
+        return date.isValid() && date.toString(QStringLiteral("yyyy-MM-dd")) == value
+                   ? QString()
+                   : QStringLiteral("must be a valid date written YYYY-MM-DD");
+    }
+    }
+    return {};
+}
