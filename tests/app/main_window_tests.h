@@ -12,6 +12,7 @@ private slots:
     void menuBarShowsTheCatalogue();
     void numberCommandsOpenAFreshDialogEachTime_data();
     void numberCommandsOpenAFreshDialogEachTime();
+    void netNameCommandOpensAFreshDialogEachTime();
     void updateCommandShowsInfo();
     void scrollResultToTopKeepsTheText();
     void nameKeyFiltersKeepOnlyWideCharacters_data();

@@ -1,3 +1,4 @@
+#include "net_name_dialog_tests.h"
 #include "net_name_tests.h"
 #include "number_dialog_tests.h"
 #include "number_fortune_tests.h"
@@ -10,5 +11,7 @@ int main(int argc, char** argv)
     NumberDialogTests numberDialogs;
     PinyinTableTests pinyinTable;
     NetNameTests netName;
-    return RunTestObjects(argc, argv, {&numberFortune, &numberDialogs, &pinyinTable, &netName});
+    NetNameDialogTests netNameDialog;
+    return RunTestObjects(argc, argv,
+                          {&numberFortune, &numberDialogs, &pinyinTable, &netName, &netNameDialog});
 }
