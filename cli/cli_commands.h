@@ -11,3 +11,4 @@ inline constexpr int CliSuccess = 0;
 inline constexpr int CliBadInput = 2;
 
 int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int NetNameCommand(const QStringList& args, QTextStream& out, QTextStream& err);

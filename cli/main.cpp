@@ -15,6 +15,7 @@ struct CliEntry
 
 constexpr CliEntry commands[] = {
     {"number", "number DIGITS          the eighty-one-number reading of any integer", NumberCommand},
+    {"netname", "netname NAME           the initials of a net name and its trait", NetNameCommand},
 };
 
 void printUsage(QTextStream& stream)

@@ -1,6 +1,7 @@
 #include "cli_tests.h"
 
 #include "cli_runner.h"
+#include "readings/net_name.h"
 #include "readings/number_fortune.h"
 
 #include <QTest>
@@ -53,4 +54,37 @@ void CliTests::numberRejectsBadInput()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err.trimmed(), message);
     QVERIFY(run.out.isEmpty());
+}
+
+void CliTests::netnamePrintsInitialsAndTrait_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    // clang-format off
+    QTest::newRow("Chinese name")
+        << QStringList{"netname", "小明"} << 0 << "XM\n" + TraitOfLetter("m") + "\n" << "";
+    QTest::newRow("blanks around name and trait are trimmed")
+        << QStringList{"netname", " 大佛! "} << 0 << "DF\n有抱负，志气高\n" << "";
+    QTest::newRow("a last symbol gives no trait")
+        << QStringList{"netname", "xm★"} << 0 << "XM?\n\n" << "";
+    QTest::newRow("blank name") << QStringList{"netname", " \t"} << 2 << "" << "请输入你的网名！";
+    QTest::newRow("missing")
+        << QStringList{"netname"} << 2 << "" << "usage: moravel-cli netname NAME";
+    QTest::newRow("two names")
+        << QStringList{"netname", "a", "b"} << 2 << "" << "usage: moravel-cli netname NAME";
+    // clang-format on
+}
+
+void CliTests::netnamePrintsInitialsAndTrait()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err.trimmed(), err);
 }

@@ -10,4 +10,6 @@ private slots:
     void numberPrintsTheReading();
     void numberRejectsBadInput_data();
     void numberRejectsBadInput();
+    void netnamePrintsInitialsAndTrait_data();
+    void netnamePrintsInitialsAndTrait();
 };
