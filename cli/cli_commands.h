@@ -13,3 +13,4 @@ inline constexpr int CliBadInput = 2;
 int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int MonthCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int NetNameCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -1,6 +1,7 @@
 #include "readings/number_dialogs.h"
 
 #include "core/chinese_fonts.h"
+#include "core/dialog_controls.h"
 #include "core/error_report.h"
 #include "core/input_filters.h"
 #include "core/show_info.h"
@@ -17,15 +18,6 @@ QPointer<TFrm_onther> Frm_onther;
 namespace {
 
 constexpr int clientWidth = 388;
-
-QPushButton* createButton(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    // Enter belongs to the number field; no button may take it as the default.
-    button->setAutoDefault(false);
-    return button;
-}
 
 QLabel* createLabel(const QString& objectName, const QString& text, QWidget* parent)
 {
@@ -68,9 +60,9 @@ QGroupBox* NumberDialog::createInputGroup()
     edtmun->setGeometry(82, 15, 150, 22);
     SetUpNumberField(edtmun, 18);
 
-    RzBitBtn1 = createButton(QStringLiteral("RzBitBtn1"), QStringLiteral("测算"), group);
+    RzBitBtn1 = CreateDialogButton(QStringLiteral("RzBitBtn1"), QStringLiteral("测算"), group);
     RzBitBtn1->setGeometry(242, 14, 56, 24);
-    RzBitBtn2 = createButton(QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"), group);
+    RzBitBtn2 = CreateDialogButton(QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"), group);
     RzBitBtn2->setGeometry(304, 14, 56, 24);
     return group;
 }
