@@ -5,6 +5,7 @@
 #include "core/error_report.h"
 #include "core/show_info.h"
 #include "readings/mobile_dialog.h"
+#include "readings/net_name_dialog.h"
 #include "readings/number_dialogs.h"
 #include "readings/qq_pair_dialog.h"
 
@@ -54,6 +55,11 @@ void openCalendar(TFrmmain& window)
     OpenDialog(FRM_Date, window);
 }
 
+void openNetName(TFrmmain& window)
+{
+    OpenDialog(FrmWangming, window);
+}
+
 void checkForUpdate(TFrmmain&)
 {
     ShowInfo(QStringLiteral("感谢你的使用,软件是最新版无需升级!"));
@@ -71,6 +77,7 @@ constexpr CatalogueItem catalogue[] = {
     {"dxBarButton19", u"工具(&G)", u"手机号码分析", nullptr, true, false, true, openMobileNumber},
     {"dxBarButton22", u"工具(&G)", u"QQ号码分析", nullptr, true, false, true, openQQNumber},
     {"dxBarButton23", u"工具(&G)", u"更多数字分析", nullptr, true, false, true, openAnyNumber},
+    {"dxBarButton82", u"工具(&G)", u"网名分析", u"网名与性格", true, false, true, openNetName},
     {"dxBarButton43", u"工具(&G)", u"万年历法", nullptr, true, false, true, openCalendar},
     {"dxBarButton47", u"帮助(&H)", u"软件升级", nullptr, true, true, false, checkForUpdate},
 };

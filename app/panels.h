@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QColor>
-#include <QFrame>
+#include "core/gradient_panel.h"
+
 #include <QSvgRenderer>
+#include <QWidget>
 
 // A picture control: draws an SVG stretched over its whole area.
 class PictureBox : public QWidget
@@ -20,19 +21,4 @@ protected:
 
 private:
     QSvgRenderer renderer;
-};
-
-// A panel filled with a vertical gradient between two colours.
-class GradientPanel : public QFrame
-{
-    Q_OBJECT
-public:
-    GradientPanel(QColor top, QColor bottom, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor top;
-    QColor bottom;
 };

@@ -17,3 +17,4 @@ int MonthCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int MobileCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int QQPairCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int NetNameCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -20,6 +20,7 @@ constexpr CliEntry commands[] = {
     {"lunar", "lunar DATE [LAST]      lunar date, terms, festivals and star sign of each day",
      LunarCommand},
     {"month", "month YYYY-MM          the month as the calendar window shows it", MonthCommand},
+    {"netname", "netname NAME           the initials of a net name and its trait", NetNameCommand},
 };
 
 void printUsage(QTextStream& stream)

@@ -1,9 +1,9 @@
 #include "readings/mobile_dialog.h"
 
+#include "core/dialog_controls.h"
 #include "core/error_report.h"
 #include "core/input_filters.h"
 #include "core/show_info.h"
-#include "readings/dialog_parts.h"
 #include "readings/mobile_number.h"
 
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "readings/number_dialogs.h"
 
+#include "core/dialog_controls.h"
 #include "core/error_report.h"
 #include "core/input_filters.h"
 #include "core/show_info.h"
-#include "readings/dialog_parts.h"
 #include "readings/number_fortune.h"
 
 #include <QGroupBox>

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/panels.h"
 #include "calendar/date_win.h"
+#include "readings/net_name_dialog.h"
 #include "readings/number_dialogs.h"
 #include "test_support.h"
 
@@ -198,6 +199,51 @@ void MainWindowTests::calendarCommandOpensAFreshWindowEachTime()
     });
     action->trigger();
     QVERIFY(FRM_Date);
+}
+
+void MainWindowTests::netNameCommandOpensAFreshDialogEachTime()
+{
+    MessageRecorder recorder;
+    TFrmmain window;
+    window.show();
+    auto* action = window.findChild<QAction*>(QStringLiteral("dxBarButton82"));
+    QCOMPARE(action->text(), QStringLiteral("网名分析"));
+    QCOMPARE(action->statusTip(), QStringLiteral("网名与性格"));
+    QMenu* tools = nullptr;
+    for (QAction* menu : window.menuBar()->actions()) {
+        if (menu->text() == QStringLiteral("工具(&G)"))
+            tools = menu->menu();
+    }
+    QVERIFY(tools);
+    const QList<QAction*> items = tools->actions();
+    const auto* anyNumber = window.findChild<QAction*>(QStringLiteral("dxBarButton23"));
+    QCOMPARE(items.indexOf(action), items.indexOf(anyNumber) + 1);
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("SideLink_dxBarButton82")));
+
+    QPointer<QWidget> first;
+    whenModalShows([&](QWidget* modal) {
+        QCOMPARE(modal, FrmWangming.data());
+        QCOMPARE(modal->windowTitle(), QStringLiteral("网名与性格"));
+        QVERIFY(modal->isModal());
+        first = modal;
+        auto* field = modal->findChild<QLineEdit*>(QStringLiteral("edtmun"));
+        QTest::keyClicks(field, QStringLiteral("xiaoming"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("RzLabel8"))->text(),
+                 QStringLiteral("你的性格：大丈夫主义者"));
+    });
+    action->trigger();
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(FrmWangming.isNull());
+
+    whenModalShows([&](QWidget* modal) {
+        QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("edtmun"))->text(), QString());
+        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("RzLabel8"))->text(), QString());
+        QTest::keyClick(modal->findChild<QLineEdit*>(QStringLiteral("edtmun")), Qt::Key_Return);
+    });
+    action->trigger();
+    QTRY_VERIFY(FrmWangming.isNull());
+    QCOMPARE(recorder.infos, QStringList{"请输入你的网名！"});
 }
 
 void MainWindowTests::updateCommandShowsInfo()

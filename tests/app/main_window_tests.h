@@ -13,6 +13,7 @@ private slots:
     void numberCommandsOpenAFreshDialogEachTime_data();
     void numberCommandsOpenAFreshDialogEachTime();
     void calendarCommandOpensAFreshWindowEachTime();
+    void netNameCommandOpensAFreshDialogEachTime();
     void updateCommandShowsInfo();
     void scrollResultToTopKeepsTheText();
     void nameKeyFiltersKeepOnlyWideCharacters_data();

@@ -1,6 +1,7 @@
 #include "cli_tests.h"
 
 #include "cli_runner.h"
+#include "readings/net_name.h"
 #include "readings/number_fortune.h"
 
 #include <QTest>
@@ -33,7 +34,7 @@ void CliTests::numberPrintsTheReading()
     QCOMPARE(negative.out, QStringLiteral("\n\n对不起,此号不在分解之类。\n"));
 }
 
-void CliTests::numberRejectsBadInput_data()
+void CliTests::rejectsBadInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -43,9 +44,34 @@ void CliTests::numberRejectsBadInput_data()
     QTest::newRow("missing") << QStringList{"number"} << "usage: moravel-cli number DIGITS";
     QTest::newRow("two numbers") << QStringList{"number", "1", "2"}
                                  << "usage: moravel-cli number DIGITS";
+    QTest::newRow("no date") << QStringList{"lunar"} << "usage: moravel-cli lunar DATE [LAST]";
+    QTest::newRow("three dates") << QStringList{"lunar", "2008-01-01", "2008-01-02", "2008-01-03"}
+                                 << "usage: moravel-cli lunar DATE [LAST]";
+    QTest::newRow("no such day") << QStringList{"lunar", "2009-02-29"}
+                                 << "'2009-02-29' is not a date of the form YYYY-MM-DD";
+    QTest::newRow("other form") << QStringList{"lunar", "2008/1/5"}
+                                << "'2008/1/5' is not a date of the form YYYY-MM-DD";
+    QTest::newRow("before the calendar") << QStringList{"lunar", "1900-12-31"}
+                                         << "'1900-12-31' lies outside the calendar, which runs "
+                                            "from 1901-01-01 to 2050-12-31";
+    QTest::newRow("last outside") << QStringList{"lunar", "2050-12-01", "2051-01-01"}
+                                  << "'2051-01-01' lies outside the calendar, which runs from "
+                                     "1901-01-01 to 2050-12-31";
+    QTest::newRow("backwards") << QStringList{"lunar", "2008-02-01", "2008-01-01"}
+                               << "LAST 2008-01-01 lies before DATE 2008-02-01";
+    QTest::newRow("month missing") << QStringList{"month"} << "usage: moravel-cli month YYYY-MM";
+    QTest::newRow("month 13") << QStringList{"month", "2008-13"}
+                              << "'2008-13' is not a month of the form YYYY-MM between 1901-01 and "
+                                 "2050-12";
+    QTest::newRow("month after the calendar")
+        << QStringList{"month", "2051-01"}
+        << "'2051-01' is not a month of the form YYYY-MM between 1901-01 and 2050-12";
+    QTest::newRow("a day instead") << QStringList{"month", "2008-03-01"}
+                                   << "'2008-03-01' is not a month of the form YYYY-MM between "
+                                      "1901-01 and 2050-12";
 }
 
-void CliTests::numberRejectsBadInput()
+void CliTests::rejectsBadInput()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
@@ -104,43 +130,35 @@ void CliTests::monthPrintsTheGrid()
     QCOMPARE(march.last(), QStringLiteral("廿三    廿四"));
 }
 
-void CliTests::calendarCommandsRejectBadInput_data()
+void CliTests::netnamePrintsInitialsAndTrait_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no date") << QStringList{"lunar"} << "usage: moravel-cli lunar DATE [LAST]";
-    QTest::newRow("three dates") << QStringList{"lunar", "2008-01-01", "2008-01-02", "2008-01-03"}
-                                 << "usage: moravel-cli lunar DATE [LAST]";
-    QTest::newRow("no such day") << QStringList{"lunar", "2009-02-29"}
-                                 << "'2009-02-29' is not a date of the form YYYY-MM-DD";
-    QTest::newRow("other form") << QStringList{"lunar", "2008/1/5"}
-                                << "'2008/1/5' is not a date of the form YYYY-MM-DD";
-    QTest::newRow("before the calendar") << QStringList{"lunar", "1900-12-31"}
-                                         << "'1900-12-31' lies outside the calendar, which runs "
-                                            "from 1901-01-01 to 2050-12-31";
-    QTest::newRow("last outside") << QStringList{"lunar", "2050-12-01", "2051-01-01"}
-                                  << "'2051-01-01' lies outside the calendar, which runs from "
-                                     "1901-01-01 to 2050-12-31";
-    QTest::newRow("backwards") << QStringList{"lunar", "2008-02-01", "2008-01-01"}
-                               << "LAST 2008-01-01 lies before DATE 2008-02-01";
-    QTest::newRow("month missing") << QStringList{"month"} << "usage: moravel-cli month YYYY-MM";
-    QTest::newRow("month 13") << QStringList{"month", "2008-13"}
-                              << "'2008-13' is not a month of the form YYYY-MM between 1901-01 and "
-                                 "2050-12";
-    QTest::newRow("month after the calendar")
-        << QStringList{"month", "2051-01"}
-        << "'2051-01' is not a month of the form YYYY-MM between 1901-01 and 2050-12";
-    QTest::newRow("a day instead") << QStringList{"month", "2008-03-01"}
-                                   << "'2008-03-01' is not a month of the form YYYY-MM between "
-                                      "1901-01 and 2050-12";
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    // clang-format off
+    QTest::newRow("Chinese name")
+        << QStringList{"netname", "小明"} << 0 << "XM\n" + TraitOfLetter("m") + "\n" << "";
+    QTest::newRow("blanks around name and trait are trimmed")
+        << QStringList{"netname", " 大佛! "} << 0 << "DF\n有抱负，志气高\n" << "";
+    QTest::newRow("a last symbol gives no trait")
+        << QStringList{"netname", "xm★"} << 0 << "XM?\n\n" << "";
+    QTest::newRow("blank name") << QStringList{"netname", " \t"} << 2 << "" << "请输入你的网名！";
+    QTest::newRow("missing")
+        << QStringList{"netname"} << 2 << "" << "usage: moravel-cli netname NAME";
+    QTest::newRow("two names")
+        << QStringList{"netname", "a", "b"} << 2 << "" << "usage: moravel-cli netname NAME";
+    // clang-format on
 }
 
-void CliTests::calendarCommandsRejectBadInput()
+void CliTests::netnamePrintsInitialsAndTrait()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
     const CliRun run = RunCli(arguments);
-    QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.err.trimmed(), message);
-    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err.trimmed(), err);
 }

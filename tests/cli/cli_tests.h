@@ -8,11 +8,11 @@ class CliTests : public QObject
 private slots:
     void usageAndUnknownCommands();
     void numberPrintsTheReading();
-    void numberRejectsBadInput_data();
-    void numberRejectsBadInput();
+    void rejectsBadInput_data();
+    void rejectsBadInput();
     void lunarPrintsOneLinePerDay();
     void lunarCoversTheWholeRange();
     void monthPrintsTheGrid();
-    void calendarCommandsRejectBadInput_data();
-    void calendarCommandsRejectBadInput();
+    void netnamePrintsInitialsAndTrait_data();
+    void netnamePrintsInitialsAndTrait();
 };

@@ -1,10 +1,17 @@
+#include "net_name_dialog_tests.h"
+#include "net_name_tests.h"
 #include "number_dialog_tests.h"
 #include "number_fortune_tests.h"
+#include "pinyin_table_tests.h"
 #include "test_support.h"
 
 int main(int argc, char** argv)
 {
     NumberFortuneTests numberFortune;
     NumberDialogTests numberDialogs;
-    return RunTestObjects(argc, argv, {&numberFortune, &numberDialogs});
+    PinyinTableTests pinyinTable;
+    NetNameTests netName;
+    NetNameDialogTests netNameDialog;
+    return RunTestObjects(argc, argv,
+                          {&numberFortune, &numberDialogs, &pinyinTable, &netName, &netNameDialog});
 }

@@ -7,14 +7,15 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// Small builders shared by the reading dialogs, so that every dialog's controls carry their
-// classic component names as objectName.
+// Small builders shared by the reading dialogs, so that every control carries its classic
+// component name as objectName.
 
 // A fixed-size dialog with a title bar and close box only, in 宋体 9 point.
 void SetUpReadingDialog(QDialog* dialog, const QString& caption, int clientWidth,
                         int clientHeight);
 
-// Enter belongs to the input fields of these dialogs; no button may take it as the default.
+// A dialog's push button that never becomes the default: in the readings' dialogs Enter
+// belongs to the input field.
 QPushButton* CreateDialogButton(const QString& objectName, const QString& caption, QWidget* parent);
 
 QLabel* CreateDialogLabel(const QString& objectName, const QString& text, QWidget* parent);

@@ -1,4 +1,4 @@
-#include "readings/dialog_parts.h"
+#include "core/dialog_controls.h"
 
 #include "core/chinese_fonts.h"
 
