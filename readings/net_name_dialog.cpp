@@ -1,6 +1,5 @@
 #include "readings/net_name_dialog.h"
 
-#include "core/chinese_fonts.h"
 #include "core/dialog_controls.h"
 #include "core/error_report.h"
 #include "core/gradient_panel.h"

@@ -5,7 +5,9 @@
 #include "app/panels.h"
 #include "calendar/date_win.h"
 #include "readings/net_name_dialog.h"
+#include "readings/mobile_dialog.h"
 #include "readings/number_dialogs.h"
+#include "readings/qq_pair_dialog.h"
 #include "test_support.h"
 
 #include <QAction>
@@ -244,6 +246,37 @@ void MainWindowTests::netNameCommandOpensAFreshDialogEachTime()
     action->trigger();
     QTRY_VERIFY(FrmWangming.isNull());
     QCOMPARE(recorder.infos, QStringList{"请输入你的网名！"});
+}
+
+void MainWindowTests::mobileAndPairingCommandsOpenFreshDialogs()
+{
+    TFrmmain window;
+    window.show();
+    auto* mobile = window.findChild<QAction*>(QStringLiteral("dxBarButton19"));
+    QCOMPARE(mobile->text(), QStringLiteral("手机号码分析"));
+    QPointer<QWidget> first;
+    whenModalShows([&](QWidget* modal) {
+        QCOMPARE(modal, static_cast<QWidget*>(Frm_SJcs.data()));
+        QCOMPARE(modal->windowTitle(), QStringLiteral("手机号码测算"));
+        first = modal;
+    });
+    mobile->trigger();
+    // Closing only hides the mobile dialog; the next opening frees it.
+    QVERIFY(first && !first->isVisible());
+    whenModalShows([&](QWidget* modal) {
+        QVERIFY(first.isNull());
+        QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("edtmun"))->text(), QString());
+    });
+    mobile->trigger();
+
+    auto* pairing = window.findChild<QAction*>(QStringLiteral("dxBarButton280"));
+    QCOMPARE(pairing->text(), QStringLiteral("QQ缘分配对"));
+    whenModalShows([&](QWidget* modal) {
+        QCOMPARE(modal->windowTitle(), QStringLiteral("QQ号码缘分配对"));
+        first = modal;
+    });
+    pairing->trigger();
+    QTRY_VERIFY(first.isNull() && FormQQpeidui.isNull());
 }
 
 void MainWindowTests::updateCommandShowsInfo()

@@ -14,6 +14,7 @@ private slots:
     void numberCommandsOpenAFreshDialogEachTime();
     void calendarCommandOpensAFreshWindowEachTime();
     void netNameCommandOpensAFreshDialogEachTime();
+    void mobileAndPairingCommandsOpenFreshDialogs();
     void updateCommandShowsInfo();
     void scrollResultToTopKeepsTheText();
     void nameKeyFiltersKeepOnlyWideCharacters_data();

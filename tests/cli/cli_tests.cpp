@@ -2,7 +2,9 @@
 
 #include "cli_runner.h"
 #include "readings/net_name.h"
+#include "readings/mobile_number.h"
 #include "readings/number_fortune.h"
+#include "readings/qq_pair.h"
 
 #include <QTest>
 
@@ -34,6 +36,22 @@ void CliTests::numberPrintsTheReading()
     QCOMPARE(negative.out, QStringLiteral("\n\n对不起,此号不在分解之类。\n"));
 }
 
+void CliTests::mobileAndPairingPrintTheirReadings()
+{
+    const CliRun mobile = RunCli({QStringLiteral("mobile"), QStringLiteral("13812345678")});
+    QCOMPARE(mobile.exitCode, 0);
+    const std::optional<MobileReading> reading = LookupMobileReading(QStringLiteral("78"));
+    QVERIFY(reading && !reading->title.isEmpty());
+    QCOMPARE(mobile.out, reading->title + u'\n' + reading->jx + u'\n' + reading->content + u'\n');
+
+    const CliRun pairing =
+        RunCli({QStringLiteral("qqpair"), QStringLiteral("12345"), QStringLiteral("67890")});
+    QCOMPARE(pairing.exitCode, 0);
+    const QString text = QQPairReading(QStringLiteral("12345"), QStringLiteral("67890"));
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(pairing.out, text + u'\n');
+}
+
 void CliTests::rejectsBadInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -44,6 +62,19 @@ void CliTests::rejectsBadInput_data()
     QTest::newRow("missing") << QStringList{"number"} << "usage: moravel-cli number DIGITS";
     QTest::newRow("two numbers") << QStringList{"number", "1", "2"}
                                  << "usage: moravel-cli number DIGITS";
+    QTest::newRow("mobile: empty") << QStringList{"mobile", ""} << "请输入11位手机号码！";
+    QTest::newRow("mobile: not 13 or 15") << QStringList{"mobile", "18812345678"}
+                                          << "请输入正确的手机号码！";
+    QTest::newRow("mobile: too short") << QStringList{"mobile", "1381234"}
+                                       << "'' is not a valid integer value";
+    QTest::newRow("qqpair: own too short") << QStringList{"qqpair", "1234", "12345"}
+                                           << "请输入正确的QQ号码！";
+    QTest::newRow("qqpair: other empty") << QStringList{"qqpair", "12345", ""}
+                                         << "请输入对方的QQ号码！";
+    QTest::newRow("qqpair: a letter") << QStringList{"qqpair", "12345", "1234x"}
+                                      << "'x' is not a valid integer value";
+    QTest::newRow("qqpair: one number") << QStringList{"qqpair", "12345"}
+                                        << "usage: moravel-cli qqpair QQ1 QQ2";
     QTest::newRow("no date") << QStringList{"lunar"} << "usage: moravel-cli lunar DATE [LAST]";
     QTest::newRow("three dates") << QStringList{"lunar", "2008-01-01", "2008-01-02", "2008-01-03"}
                                  << "usage: moravel-cli lunar DATE [LAST]";

@@ -8,6 +8,7 @@ class CliTests : public QObject
 private slots:
     void usageAndUnknownCommands();
     void numberPrintsTheReading();
+    void mobileAndPairingPrintTheirReadings();
     void rejectsBadInput_data();
     void rejectsBadInput();
     void lunarPrintsOneLinePerDay();

@@ -181,3 +181,29 @@ void DataPrepTests::scrambledColumnsAreStoredEncoded()
     QCOMPARE(DecodeStoredText(stored, StoredTextKey, StoredTextRounds),
              QStringLiteral("十二数：薄弱无力。"));
 }
+
+// Every key the mobile-number and QQ pairing readings can produce finds exactly one row, and
+// each pairing text fits its one-line label.
+void DataPrepTests::programDataCoversEveryMobileAndPairingKey()
+{
+    const QDir program(QStringLiteral(MORAVEL_PROGRAM_DIR));
+    Query mobile(ConnectionStringFor(program.filePath("dream.dll")));
+    const QStringList words{"吉", "凶", "吉带凶", "凶带吉"};
+    for (int key = 0; key < 80; ++key) {
+        mobile.setSql(QStringLiteral("select title,jx,content from shouji where num = '%1'").arg(key));
+        mobile.open();
+        QVERIFY2(mobile.recordCount() == 1, qPrintable(QString::number(key)));
+        QCOMPARE(mobile.field(0).split(QStringLiteral("，")).size(), 4);
+        QVERIFY2(words.contains(mobile.field(1)), qPrintable(QString::number(key)));
+        QVERIFY(!mobile.field(2).isEmpty());
+    }
+
+    Query pairing(ConnectionStringFor(program.filePath("KelBirth.dll")));
+    for (int key = 0; key <= 100; ++key) {
+        pairing.setSql(QStringLiteral("select * from QQpd where bihua like '%,%1,%'").arg(key));
+        pairing.open();
+        QVERIFY2(pairing.recordCount() == 1, qPrintable(QString::number(key)));
+        const QString intro = pairing.fieldByName(QStringLiteral("intro"));
+        QVERIFY2(!intro.isEmpty() && intro.size() <= 22, qPrintable(intro));
+    }
+}

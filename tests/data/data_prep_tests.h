@@ -13,4 +13,5 @@ private slots:
     void dataFilesHoldEveryTableAndColumn_data();
     void dataFilesHoldEveryTableAndColumn();
     void scrambledColumnsAreStoredEncoded();
+    void programDataCoversEveryMobileAndPairingKey();
 };

@@ -1,8 +1,10 @@
+#include "mobile_number_tests.h"
 #include "net_name_dialog_tests.h"
 #include "net_name_tests.h"
 #include "number_dialog_tests.h"
 #include "number_fortune_tests.h"
 #include "pinyin_table_tests.h"
+#include "qq_pair_tests.h"
 #include "test_support.h"
 
 int main(int argc, char** argv)
@@ -12,6 +14,9 @@ int main(int argc, char** argv)
     PinyinTableTests pinyinTable;
     NetNameTests netName;
     NetNameDialogTests netNameDialog;
+    MobileNumberTests mobileNumber;
+    QQPairTests qqPair;
     return RunTestObjects(argc, argv,
-                          {&numberFortune, &numberDialogs, &pinyinTable, &netName, &netNameDialog});
+                          {&numberFortune, &numberDialogs, &pinyinTable, &netName, &netNameDialog,
+                           &mobileNumber, &qqPair});
 }
