@@ -30,6 +30,21 @@ public:
     QStringList errors;
 };
 
+// Whether a test object has every test function named on the command line (none named: yes),
+// so that "program someTest" runs only the object that holds someTest.
+inline bool HasNamedTestFunctions(const QObject* test, int argc, char** argv)
+{
+    const QMetaObject* meta = test->metaObject();
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-')
+            return true; // options such as -o take values; leave the choice to QTest
+        const QByteArray name = QByteArray(argv[i]).split(':').front();
+        if (meta->indexOfMethod(name + "()") < 0)
+            return false;
+    }
+    return true;
+}
+
 // Runs several test objects under the program's own application object, so that exceptions
 // end commands exactly as in the program.
 inline int RunTestObjects(int argc, char** argv, std::initializer_list<QObject*> tests)
@@ -37,7 +52,9 @@ inline int RunTestObjects(int argc, char** argv, std::initializer_list<QObject*>
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     GuardedApplication app(argc, argv);
     int failures = 0;
-    for (QObject* test : tests)
-        failures += QTest::qExec(test, argc, argv);
+    for (QObject* test : tests) {
+        if (HasNamedTestFunctions(test, argc, argv))
+            failures += QTest::qExec(test, argc, argv);
+    }
     return failures;
 }
