@@ -17,8 +17,7 @@
 namespace {
 
 // Frees the instance left from an earlier opening, then shows a fresh one modally.
-template <typename Dialog>
-void OpenDialog(QPointer<Dialog>& reference, TFrmmain& window)
+template <typename Dialog> void OpenDialog(QPointer<Dialog>& reference, TFrmmain& window)
 {
     delete reference.data();
     reference = new Dialog(&window);

@@ -12,14 +12,14 @@ using Command = void (*)(TFrmmain& window);
 // all built from the catalogue.
 struct CatalogueItem
 {
-    const char* id;           // component name and objectName of the action
-    const char16_t* menu;     // caption of the menu that holds it
-    const char16_t* caption;  // "&" marks the access key
-    const char16_t* hint;     // nullptr: the caption without "&"
+    const char* id;          // component name and objectName of the action
+    const char16_t* menu;    // caption of the menu that holds it
+    const char16_t* caption; // "&" marks the access key
+    const char16_t* hint;    // nullptr: the caption without "&"
     bool visible;
     bool separatorBefore;
-    bool inSideBar;           // also offered as a link in the side bar
-    Command command;          // nullptr: the item does nothing
+    bool inSideBar;  // also offered as a link in the side bar
+    Command command; // nullptr: the item does nothing
 };
 
 std::span<const CatalogueItem> CommandCatalogue();

@@ -24,26 +24,26 @@ class TFrmmain : public QMainWindow
 public:
     explicit TFrmmain(QWidget* parent = nullptr);
 
-    QFrame* RzPanel1 = nullptr;               // banner strip
-    PictureBox* Image1 = nullptr;             // banner picture
-    QWebEngineView* EmbeddedWB2 = nullptr;    // banner browser
-    QScrollArea* ScrollBox1 = nullptr;        // side bar
+    QFrame* RzPanel1 = nullptr;            // banner strip
+    PictureBox* Image1 = nullptr;          // banner picture
+    QWebEngineView* EmbeddedWB2 = nullptr; // banner browser
+    QScrollArea* ScrollBox1 = nullptr;     // side bar
     GradientPanel* RzPanel2 = nullptr;
     PictureBox* Image21 = nullptr;
     PictureBox* Image2 = nullptr;
     QWidget* RzPanel3 = nullptr;
-    GradientPanel* RzPanel4 = nullptr;        // work area
+    GradientPanel* RzPanel4 = nullptr; // work area
     PictureBox* Image15 = nullptr;
-    QPlainTextEdit* RzMemo1 = nullptr;        // result pane
-    QPlainTextEdit* Memo1 = nullptr;          // promotion list, never shown
-    QWebEngineView* EmbeddedWB1 = nullptr;    // centre browser
-    GradientPanel* RzPanel5 = nullptr;        // button bar
+    QPlainTextEdit* RzMemo1 = nullptr;     // result pane
+    QPlainTextEdit* Memo1 = nullptr;       // promotion list, never shown
+    QWebEngineView* EmbeddedWB1 = nullptr; // centre browser
+    GradientPanel* RzPanel5 = nullptr;     // button bar
     PictureBox* Image17 = nullptr;
-    QPushButton* RzButton2 = nullptr;         // 帮助中心
-    QPushButton* RzButton3 = nullptr;         // 关于系统
-    QPushButton* RzBitBtn3 = nullptr;         // QQ服务
-    QPushButton* RzBitBtn5 = nullptr;         // 客户服务
-    QPushButton* RzBitBtn4 = nullptr;         // 退出
+    QPushButton* RzButton2 = nullptr; // 帮助中心
+    QPushButton* RzButton3 = nullptr; // 关于系统
+    QPushButton* RzBitBtn3 = nullptr; // QQ服务
+    QPushButton* RzBitBtn5 = nullptr; // 客户服务
+    QPushButton* RzBitBtn4 = nullptr; // 退出
     QStatusBar* RzStatusBar1 = nullptr;
 
     // Filled by whoever enters the person; the readings only read it.

@@ -14,7 +14,8 @@ struct CliEntry
 };
 
 constexpr CliEntry commands[] = {
-    {"number", "number DIGITS          the eighty-one-number reading of any integer", NumberCommand},
+    {"number", "number DIGITS          the eighty-one-number reading of any integer",
+     NumberCommand},
     {"mobile", "mobile NUMBER          the reading of an 11-digit mobile number", MobileCommand},
     {"qqpair", "qqpair QQ1 QQ2         how well two QQ numbers match", QQPairCommand},
     {"lunar", "lunar DATE [LAST]      lunar date, terms, festivals and star sign of each day",

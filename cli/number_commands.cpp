@@ -16,7 +16,9 @@ int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     try {
         const NumberReading reading = SplitNumberFortune(NumberFortune(number));
-        out << reading.verdict << '\n' << reading.fortuneWord << '\n' << reading.personality << '\n';
+        out << reading.verdict << '\n'
+            << reading.fortuneWord << '\n'
+            << reading.personality << '\n';
     } catch (const ConversionError& error) {
         err << error.message() << '\n';
         return CliBadInput;

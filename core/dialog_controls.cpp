@@ -6,8 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-void SetUpReadingDialog(QDialog* dialog, const QString& caption, int clientWidth,
-                        int clientHeight)
+void SetUpReadingDialog(QDialog* dialog, const QString& caption, int clientWidth, int clientHeight)
 {
     dialog->setWindowTitle(caption);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

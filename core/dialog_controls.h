@@ -11,8 +11,7 @@ class QWidget;
 // component name as objectName.
 
 // A fixed-size dialog with a title bar and close box only, in 宋体 9 point.
-void SetUpReadingDialog(QDialog* dialog, const QString& caption, int clientWidth,
-                        int clientHeight);
+void SetUpReadingDialog(QDialog* dialog, const QString& caption, int clientWidth, int clientHeight);
 
 // A dialog's push button that never becomes the default: in the readings' dialogs Enter
 // belongs to the input field.

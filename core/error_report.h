@@ -20,8 +20,7 @@ void SetErrorReportHandler(ErrorReportHandler handler);
 // that no exception unwinds through Qt's own frames.
 void RunGuarded(const std::function<void()>& command);
 
-template <typename Command>
-auto Guarded(Command command)
+template <typename Command> auto Guarded(Command command)
 {
     return [command]() { RunGuarded(command); };
 }

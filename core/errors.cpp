@@ -4,8 +4,7 @@
 
 ConversionError::ConversionError(const QString& text)
     : AppError(QStringLiteral("'%1' is not a valid integer value").arg(text))
-{
-}
+{}
 
 QString ExceptionMessage(const std::exception& error)
 {

@@ -26,9 +26,10 @@ TFrm_SJcs::TFrm_SJcs(QWidget* parent) : QDialog(parent)
 
     auto* note = CreateDialogLabel(
         QStringLiteral("RzLabel7"),
-        QStringLiteral("注：有些人会问，手机号码为什么会影响一个人的运势？其实这就像风水、阳宅会影响"
-                       "运势命运的意义是一样的。虽然这只是一个号码，但是它与您的生活息息相关，也代表"
-                       "您与所有人的沟通桥梁！"),
+        QStringLiteral(
+            "注：有些人会问，手机号码为什么会影响一个人的运势？其实这就像风水、阳宅会影响"
+            "运势命运的意义是一样的。虽然这只是一个号码，但是它与您的生活息息相关，也代表"
+            "您与所有人的沟通桥梁！"),
         this);
     note->setGeometry(12, 244, clientWidth - 24, 50);
     note->setWordWrap(true);
@@ -46,7 +47,8 @@ void TFrm_SJcs::createInputGroup()
     group->setObjectName(QStringLiteral("RzGroupBox1"));
     group->setGeometry(8, 6, clientWidth - 16, 72);
 
-    auto* prompt = CreateDialogLabel(QStringLiteral("RzLabel1"), QStringLiteral("输入号码："), group);
+    auto* prompt =
+        CreateDialogLabel(QStringLiteral("RzLabel1"), QStringLiteral("输入号码："), group);
     prompt->setGeometry(12, 15, 66, 18);
     prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edtmun = new QLineEdit(group);

@@ -61,7 +61,8 @@ QGroupBox* NumberDialog::createResultGroup()
     const QString captions[] = {texts.numberCaption, QStringLiteral("状态："),
                                 QStringLiteral("吉凶："), QStringLiteral("具体表现：")};
     for (int row = 0; row < 4; ++row) {
-        auto* caption = CreateDialogLabel(QStringLiteral("RzLabel%1").arg(row + 2), captions[row], group);
+        auto* caption =
+            CreateDialogLabel(QStringLiteral("RzLabel%1").arg(row + 2), captions[row], group);
         caption->setGeometry(8, 24 + row * 24, 70, 18);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -101,12 +102,10 @@ TFrmQQhm::TFrmQQhm(QWidget* parent)
     : NumberDialog({QStringLiteral("QQ号码测试"), QStringLiteral("QQ号码："),
                     QStringLiteral("qq号码是："), QStringLiteral("请输入你的QQ号码！")},
                    270, parent)
-{
-}
+{}
 
 TFrm_onther::TFrm_onther(QWidget* parent)
     : NumberDialog({QStringLiteral("任意号码分析"), QStringLiteral("任意号码："),
                     QStringLiteral("输入号码是："), QStringLiteral("请输入你的号码！")},
                    271, parent)
-{
-}
+{}

@@ -5,7 +5,18 @@
 // The eighty-one numbers: any decimal integer text to one of 81 fixed readings.
 
 // The nine personality types shared by the entries.
-enum class Personality { A, B, C, D, E, F, G, H, I };
+enum class Personality
+{
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I
+};
 
 inline constexpr int NumberFortuneEntryCount = 81; // entries 0 to 80
 

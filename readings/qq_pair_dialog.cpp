@@ -33,7 +33,8 @@ TFormQQpeidui::TFormQQpeidui(QWidget* parent) : QDialog(parent)
     const QString buttonCaptions[] = {QStringLiteral("测算"), QStringLiteral("关闭")};
     for (int row = 0; row < 2; ++row) {
         const int top = 12 + row * 28;
-        auto* prompt = CreateDialogLabel(QStringLiteral("RzLabel%1").arg(row + 1), prompts[row], input);
+        auto* prompt =
+            CreateDialogLabel(QStringLiteral("RzLabel%1").arg(row + 1), prompts[row], input);
         prompt->setGeometry(8, top + 2, 62, 18);
         prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* field = new QLineEdit(input);

@@ -4,8 +4,8 @@
 #include "app/main_window.h"
 #include "app/panels.h"
 #include "calendar/date_win.h"
-#include "readings/net_name_dialog.h"
 #include "readings/mobile_dialog.h"
+#include "readings/net_name_dialog.h"
 #include "readings/number_dialogs.h"
 #include "readings/qq_pair_dialog.h"
 #include "test_support.h"
@@ -93,10 +93,10 @@ void MainWindowTests::resultPaneIsHiddenReadOnlyAndQuiet()
     QCOMPARE(pane->palette().color(QPalette::Inactive, QPalette::Highlight),
              pane->palette().color(QPalette::Active, QPalette::Highlight));
     const CurrentSubject& subject = window.subject;
-    for (const QString* field : {&subject.Surname, &subject.GivenName, &subject.BloodType,
-                                 &subject.BirthTimeText, &subject.BirthDateText,
-                                 &subject.LunarDateText, &subject.StarSign, &subject.Zodiac,
-                                 &subject.BirthdayKey}) {
+    for (const QString* field :
+         {&subject.Surname, &subject.GivenName, &subject.BloodType, &subject.BirthTimeText,
+          &subject.BirthDateText, &subject.LunarDateText, &subject.StarSign, &subject.Zodiac,
+          &subject.BirthdayKey}) {
         QVERIFY(field->isEmpty());
     }
 }
@@ -109,9 +109,10 @@ void MainWindowTests::catalogueIdsAreUniqueAndWired()
         const QString id = QLatin1String(item.id);
         QVERIFY2(!ids.contains(id), qPrintable(id));
         ids.insert(id);
-        QVERIFY2(std::find_if(menus.begin(), menus.end(), [&](const char16_t* menu) {
-                     return QStringView(menu) == QStringView(item.menu);
-                 }) != menus.end(),
+        QVERIFY2(std::find_if(menus.begin(), menus.end(),
+                              [&](const char16_t* menu) {
+                                  return QStringView(menu) == QStringView(item.menu);
+                              }) != menus.end(),
                  qPrintable(id));
         QVERIFY2(!item.inSideBar || item.command, qPrintable(id));
     }
@@ -137,6 +138,7 @@ void MainWindowTests::menuBarShowsTheCatalogue()
              QStringLiteral("更多数字分析"));
 }
 
+// clang-format off
 void MainWindowTests::numberCommandsOpenAFreshDialogEachTime_data()
 {
     QTest::addColumn<QString>("id");
@@ -144,6 +146,7 @@ void MainWindowTests::numberCommandsOpenAFreshDialogEachTime_data()
     QTest::newRow("QQ号码分析") << "dxBarButton22" << "QQ号码测试";
     QTest::newRow("更多数字分析") << "dxBarButton23" << "任意号码分析";
 }
+// clang-format on
 
 void MainWindowTests::numberCommandsOpenAFreshDialogEachTime()
 {
@@ -311,6 +314,7 @@ void MainWindowTests::scrollResultToTopKeepsTheText()
     QCOMPARE(window.RzMemo1->toPlainText(), text);
 }
 
+// clang-format off
 void MainWindowTests::nameKeyFiltersKeepOnlyWideCharacters_data()
 {
     QTest::addColumn<int>("code");
@@ -323,6 +327,7 @@ void MainWindowTests::nameKeyFiltersKeepOnlyWideCharacters_data()
     QTest::newRow("digit") << int('5') << false;
     QTest::newRow("blank") << int(' ') << false;
 }
+// clang-format on
 
 void MainWindowTests::nameKeyFiltersKeepOnlyWideCharacters()
 {

@@ -199,6 +199,7 @@ void DateCnTests::gregorianFestivals()
     QCOMPARE(GregorianFestival(date.day(), QDate(date.year(), date.month(), 1)), festival);
 }
 
+// clang-format off
 void DateCnTests::starSigns_data()
 {
     QTest::addColumn<int>("month");
@@ -229,6 +230,7 @@ void DateCnTests::starSigns_data()
     QTest::newRow("1 January") << 1 << 1 << "摩羯座";
     QTest::newRow("31 December") << 12 << 31 << "摩羯座";
 }
+// clang-format on
 
 void DateCnTests::starSigns()
 {

@@ -1,8 +1,8 @@
 #include "cli_tests.h"
 
 #include "cli_runner.h"
-#include "readings/net_name.h"
 #include "readings/mobile_number.h"
+#include "readings/net_name.h"
 #include "readings/number_fortune.h"
 #include "readings/qq_pair.h"
 
@@ -52,6 +52,7 @@ void CliTests::mobileAndPairingPrintTheirReadings()
     QCOMPARE(pairing.out, text + u'\n');
 }
 
+// clang-format off
 void CliTests::rejectsBadInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -101,6 +102,7 @@ void CliTests::rejectsBadInput_data()
                                    << "'2008-03-01' is not a month of the form YYYY-MM between "
                                       "1901-01 and 2050-12";
 }
+// clang-format on
 
 void CliTests::rejectsBadInput()
 {

@@ -10,6 +10,7 @@
 
 #include <limits>
 
+// clang-format off
 void CoreTests::convertsIntegers_data()
 {
     QTest::addColumn<QString>("text");
@@ -22,6 +23,7 @@ void CoreTests::convertsIntegers_data()
     QTest::newRow("largest") << "9223372036854775807" << std::numeric_limits<qint64>::max();
     QTest::newRow("smallest") << "-9223372036854775808" << std::numeric_limits<qint64>::min();
 }
+// clang-format on
 
 void CoreTests::convertsIntegers()
 {
@@ -30,6 +32,7 @@ void CoreTests::convertsIntegers()
     QCOMPARE(StrToInt64(text), value);
 }
 
+// clang-format off
 void CoreTests::rejectsNonIntegers_data()
 {
     QTest::addColumn<QString>("text");
@@ -42,6 +45,7 @@ void CoreTests::rejectsNonIntegers_data()
     QTest::newRow("one past the smallest") << "-9223372036854775809";
     QTest::newRow("full-width digits") << "１２";
 }
+// clang-format on
 
 void CoreTests::rejectsNonIntegers()
 {
@@ -54,6 +58,7 @@ void CoreTests::rejectsNonIntegers()
     }
 }
 
+// clang-format off
 void CoreTests::errorReportAppendsFullStop_data()
 {
     QTest::addColumn<QString>("message");
@@ -65,6 +70,7 @@ void CoreTests::errorReportAppendsFullStop_data()
     QTest::newRow("Chinese sorts after it") << "错误" << "错误.";
     QTest::newRow("empty stays empty") << "" << "";
 }
+// clang-format on
 
 void CoreTests::errorReportAppendsFullStop()
 {

@@ -55,6 +55,7 @@ void DataPrepTests::readsRecordsAndMultiLineValues()
     QCOMPARE(records[1].fields[1].value, QStringLiteral("\n下一行"));
 }
 
+// clang-format off
 void DataPrepTests::badSourceNamesFileAndLine_data()
 {
     QTest::addColumn<QString>("table");
@@ -107,6 +108,7 @@ void DataPrepTests::badSourceNamesFileAndLine_data()
     QTest::newRow("empty key") << "Noter" << QByteArray("Cid:\nTite: 题\ncontent: 文\n")
                                << "t.rec:1: Cid must not be empty";
 }
+// clang-format on
 
 void DataPrepTests::badSourceNamesFileAndLine()
 {
@@ -142,6 +144,7 @@ void DataPrepTests::toolStopsOnABadRowAndLeavesNoFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"shouji.rec"});
 }
 
+// clang-format off
 void DataPrepTests::dataFilesHoldEveryTableAndColumn_data()
 {
     QTest::addColumn<QString>("folder");
@@ -154,6 +157,7 @@ void DataPrepTests::dataFilesHoldEveryTableAndColumn_data()
             << QStringLiteral(MORAVEL_DATA_FIXTURES) << table << false;
     }
 }
+// clang-format on
 
 // The program's own data files carry rows in every table, so that every reading can be tried.
 void DataPrepTests::dataFilesHoldEveryTableAndColumn()
@@ -190,7 +194,8 @@ void DataPrepTests::programDataCoversEveryMobileAndPairingKey()
     Query mobile(ConnectionStringFor(program.filePath("dream.dll")));
     const QStringList words{"吉", "凶", "吉带凶", "凶带吉"};
     for (int key = 0; key < 80; ++key) {
-        mobile.setSql(QStringLiteral("select title,jx,content from shouji where num = '%1'").arg(key));
+        mobile.setSql(
+            QStringLiteral("select title,jx,content from shouji where num = '%1'").arg(key));
         mobile.open();
         QVERIFY2(mobile.recordCount() == 1, qPrintable(QString::number(key)));
         QCOMPARE(mobile.field(0).split(QStringLiteral("，")).size(), 4);

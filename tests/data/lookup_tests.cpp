@@ -21,6 +21,7 @@ void LookupTests::initTestCase()
     InstallFixtureDataFiles();
 }
 
+// clang-format off
 void LookupTests::strokesMatchACharacterInsideARun_data()
 {
     QTest::addColumn<QString>("character");
@@ -32,6 +33,7 @@ void LookupTests::strokesMatchACharacterInsideARun_data()
     QTest::newRow("two characters side by side in a row") << "阳华" << 6;
     QTest::newRow("two characters apart match no row") << "欧华" << 0;
 }
+// clang-format on
 
 void LookupTests::strokesMatchACharacterInsideARun()
 {
@@ -40,6 +42,7 @@ void LookupTests::strokesMatchACharacterInsideARun()
     QCOMPARE(CharStrokes(character), strokes);
 }
 
+// clang-format off
 void LookupTests::nameReadingsOnTheLongLivedQuery_data()
 {
     QTest::addColumn<bool>("threeTalents");
@@ -56,6 +59,7 @@ void LookupTests::nameReadingsOnTheLongLivedQuery_data()
     QTest::newRow("three talents without a row") << true << "水水水"
                                                  << "无结果,请听下回分解";
 }
+// clang-format on
 
 void LookupTests::nameReadingsOnTheLongLivedQuery()
 {
@@ -89,6 +93,7 @@ void LookupTests::yearTextIsDecoded()
     QVERIFY(!stored.field(0).contains(QStringLiteral("金牛")));
 }
 
+// clang-format off
 void LookupTests::starSignArticlesComeFromTheirKindsTable_data()
 {
     QTest::addColumn<StarSignArticleKind>("kind");
@@ -100,6 +105,7 @@ void LookupTests::starSignArticlesComeFromTheirKindsTable_data()
     QTest::newRow("4 五大建议") << StarSignArticleKind::Advice << "qingxv";
     QTest::newRow("6 星座缺陷") << StarSignArticleKind::Flaws << "shiye";
 }
+// clang-format on
 
 void LookupTests::starSignArticlesComeFromTheirKindsTable()
 {
@@ -110,6 +116,7 @@ void LookupTests::starSignArticlesComeFromTheirKindsTable()
     QCOMPARE(StarSignArticle(QStringLiteral("双鱼座"), kind), QString());
 }
 
+// clang-format off
 void LookupTests::stripsLowerCaseParagraphTagsOnly_data()
 {
     QTest::addColumn<QString>("text");
@@ -121,6 +128,7 @@ void LookupTests::stripsLowerCaseParagraphTagsOnly_data()
     QTest::newRow("opening tags go first") << "<</p>p>"
                                            << "<p>";
 }
+// clang-format on
 
 void LookupTests::stripsLowerCaseParagraphTagsOnly()
 {
@@ -129,6 +137,7 @@ void LookupTests::stripsLowerCaseParagraphTagsOnly()
     QCOMPARE(StripParagraphTags(text), stripped);
 }
 
+// clang-format off
 void LookupTests::articlesByCode_data()
 {
     QTest::addColumn<QString>("code");
@@ -148,6 +157,7 @@ void LookupTests::articlesByCode_data()
                                   << "算命"
                                   << "";
 }
+// clang-format on
 
 void LookupTests::articlesByCode()
 {
@@ -165,6 +175,7 @@ void LookupTests::trimsBlanksButKeepsFullWidthIndent()
     QCOMPARE(TrimBlanks(QStringLiteral(" \n ")), QString());
 }
 
+// clang-format off
 void LookupTests::missingFileEndsLookupsSilently_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -192,6 +203,7 @@ void LookupTests::missingFileEndsLookupsSilently_data()
         ThreeTalentsReading(ADOQname, QStringLiteral("木火土"));
     });
 }
+// clang-format on
 
 void LookupTests::missingFileEndsLookupsSilently()
 {

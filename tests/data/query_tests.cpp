@@ -16,6 +16,7 @@ void QueryTests::initTestCase()
     InstallFixtureDataFiles();
 }
 
+// clang-format off
 void QueryTests::quotesStringLiterals_data()
 {
     QTest::addColumn<QString>("value");
@@ -31,6 +32,7 @@ void QueryTests::quotesStringLiterals_data()
     QTest::newRow("an attempt to break out stays text") << "x' or '1'='1"
                                                         << "'x'' or ''1''=''1'";
 }
+// clang-format on
 
 void QueryTests::quotesStringLiterals()
 {
@@ -39,6 +41,7 @@ void QueryTests::quotesStringLiterals()
     QCOMPARE(QuotedSql(value), literal);
 }
 
+// clang-format off
 void QueryTests::translatesTheOldDialect_data()
 {
     QTest::addColumn<QString>("sql");
@@ -71,6 +74,7 @@ void QueryTests::translatesTheOldDialect_data()
         << "select a from t where b = 'it''s #1#' and c = #2008-1-2#"
         << "select a from t where b = 'it''s #1#' and c = '2008-01-02'";
 }
+// clang-format on
 
 void QueryTests::translatesTheOldDialect()
 {
@@ -79,6 +83,7 @@ void QueryTests::translatesTheOldDialect()
     QCOMPARE(ToSqliteDialect(sql), sqlite);
 }
 
+// clang-format off
 void QueryTests::rejectsBadDateLiterals_data()
 {
     QTest::addColumn<QString>("sql");
@@ -88,6 +93,7 @@ void QueryTests::rejectsBadDateLiterals_data()
     QTest::newRow("two-digit year") << "select * from huangdao where gn = #08-5-12#";
     QTest::newRow("unclosed") << "select * from huangdao where gn = #2008-05-12";
 }
+// clang-format on
 
 void QueryTests::rejectsBadDateLiterals()
 {
@@ -95,6 +101,7 @@ void QueryTests::rejectsBadDateLiterals()
     QVERIFY_THROWS_EXCEPTION(DatabaseError, ToSqliteDialect(sql));
 }
 
+// clang-format off
 void QueryTests::connectionStringsNameFilesBesideTheProgram_data()
 {
     QTest::addColumn<QString>("connectionString");
@@ -103,6 +110,7 @@ void QueryTests::connectionStringsNameFilesBesideTheProgram_data()
     QTest::newRow("KelFile") << FileConnectionString() << "KelFile.dll";
     QTest::newRow("KelBirth") << BirthConnectionString() << "KelBirth.dll";
 }
+// clang-format on
 
 void QueryTests::connectionStringsNameFilesBesideTheProgram()
 {
@@ -114,6 +122,7 @@ void QueryTests::connectionStringsNameFilesBesideTheProgram()
     QCOMPARE(DataSourceOf(connectionString), path);
 }
 
+// clang-format off
 void QueryTests::dataSourceSurvivesAwkwardPaths_data()
 {
     QTest::addColumn<QString>("path");
@@ -121,6 +130,7 @@ void QueryTests::dataSourceSurvivesAwkwardPaths_data()
     QTest::newRow("a semicolon") << "/tmp/a;b/KelFile.dll";
     QTest::newRow("a double quote") << "/tmp/a\"b/KelFile.dll";
 }
+// clang-format on
 
 void QueryTests::dataSourceSurvivesAwkwardPaths()
 {
@@ -156,6 +166,7 @@ void QueryTests::noRowReadsAsEmptyFields()
     QCOMPARE(query.fieldByName(QStringLiteral("title")), QString());
 }
 
+// clang-format off
 void QueryTests::failedOpenRaisesAndCreatesNothing_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -177,6 +188,7 @@ void QueryTests::failedOpenRaisesAndCreatesNothing_data()
     QTest::newRow("bad date literal") << "KelBirth.dll"
                                       << "Select top 1 * from huangdao where gn = #2008-2-30#";
 }
+// clang-format on
 
 void QueryTests::failedOpenRaisesAndCreatesNothing()
 {
@@ -240,6 +252,7 @@ void QueryTests::dateLiteralFindsTheZeroPaddedDay()
     QCOMPARE(query.recordCount(), 0);
 }
 
+// clang-format off
 void QueryTests::numberListMatchesWholeNumbersOnly_data()
 {
     QTest::addColumn<int>("number");
@@ -250,6 +263,7 @@ void QueryTests::numberListMatchesWholeNumbersOnly_data()
     QTest::newRow("1 is only part of 15 and 12") << 1 << "";
     QTest::newRow("0 is nowhere") << 0 << "";
 }
+// clang-format on
 
 void QueryTests::numberListMatchesWholeNumbersOnly()
 {

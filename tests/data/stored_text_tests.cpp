@@ -29,6 +29,7 @@ void StoredTextTests::cleanup()
     SetBeepHandler(nullptr);
 }
 
+// clang-format off
 void StoredTextTests::hexDigitPairsBecomeBytes_data()
 {
     QTest::addColumn<QString>("text");
@@ -42,6 +43,7 @@ void StoredTextTests::hexDigitPairsBecomeBytes_data()
     QTest::newRow("a Chinese character is one bad pair") << "中41" << QByteArray("A") << 1;
     QTest::newRow("all bad") << "GHIJ" << QByteArray() << 2;
 }
+// clang-format on
 
 void StoredTextTests::hexDigitPairsBecomeBytes()
 {
@@ -52,6 +54,7 @@ void StoredTextTests::hexDigitPairsBecomeBytes()
     QCOMPARE(beeps, beepCount);
 }
 
+// clang-format off
 void StoredTextTests::decodesByTheChainedRounds_data()
 {
     // Worked by hand from the rounds: forward b[j] = (b[j-1] + b[j]) ^ hi, then backward
@@ -66,6 +69,7 @@ void StoredTextTests::decodesByTheChainedRounds_data()
     QTest::newRow("sums wrap at 256") << "FFFF" << 0x0000 << 1 << QByteArray("\xFD\xFE");
     QTest::newRow("two rounds") << "0102" << 0x1020 << 2 << QByteArray("\xAB\x57");
 }
+// clang-format on
 
 void StoredTextTests::decodesByTheChainedRounds()
 {
@@ -76,6 +80,7 @@ void StoredTextTests::decodesByTheChainedRounds()
     QCOMPARE(DecodeStoredBytes(stored, quint16(key), rounds), bytes);
 }
 
+// clang-format off
 void StoredTextTests::decodingEdgeCases_data()
 {
     QTest::addColumn<QString>("stored");
@@ -89,6 +94,7 @@ void StoredTextTests::decodingEdgeCases_data()
     QTest::newRow("zero rounds leave the bytes") << "A1B2C3" << 0 << "" << 0;
     QTest::newRow("negative rounds leave the bytes") << "A1B2C3" << -3 << "" << 0;
 }
+// clang-format on
 
 // `sameAs` empty: the bytes of HexToBytes unchanged; otherwise the decoding of that text.
 void StoredTextTests::decodingEdgeCases()
@@ -122,6 +128,7 @@ void StoredTextTests::encodingThenDecodingGivesAnyBytesBack()
     QCOMPARE(beeps, 0);
 }
 
+// clang-format off
 void StoredTextTests::encodingThenDecodingGivesGbkTextBack_data()
 {
     QTest::addColumn<QString>("text");
@@ -130,6 +137,7 @@ void StoredTextTests::encodingThenDecodingGivesGbkTextBack_data()
     QTest::newRow("line breaks") << "第一行\n第二行\r\n第三行";
     QTest::newRow("mixed") << "三才：木火土，(81) 数理。";
 }
+// clang-format on
 
 void StoredTextTests::encodingThenDecodingGivesGbkTextBack()
 {

@@ -45,6 +45,7 @@ void MobileNumberTests::initTestCase()
     InstallFixtureDataFiles();
 }
 
+// clang-format off
 void MobileNumberTests::keyIsLastFourDigitsModulo80_data()
 {
     QTest::addColumn<QString>("number");
@@ -57,6 +58,7 @@ void MobileNumberTests::keyIsLastFourDigitsModulo80_data()
     QTest::newRow("eight digits: the eighth alone") << "13000005" << "5";
     QTest::newRow("nine digits") << "130000012" << "12";
 }
+// clang-format on
 
 void MobileNumberTests::keyIsLastFourDigitsModulo80()
 {
@@ -65,6 +67,7 @@ void MobileNumberTests::keyIsLastFourDigitsModulo80()
     QCOMPARE(MobileNumberKey(number), key);
 }
 
+// clang-format off
 void MobileNumberTests::keyOfShortOrPastedTextIsAConversionError_data()
 {
     QTest::addColumn<QString>("number");
@@ -73,6 +76,7 @@ void MobileNumberTests::keyOfShortOrPastedTextIsAConversionError_data()
     QTest::newRow("two characters") << "13" << "";
     QTest::newRow("pasted letters") << "1381234AB12" << "AB12";
 }
+// clang-format on
 
 void MobileNumberTests::keyOfShortOrPastedTextIsAConversionError()
 {
@@ -82,10 +86,12 @@ void MobileNumberTests::keyOfShortOrPastedTextIsAConversionError()
         MobileNumberKey(number);
         QFAIL("no error raised");
     } catch (const ConversionError& error) {
-        QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(converted));
+        QCOMPARE(error.message(),
+                 QStringLiteral("'%1' is not a valid integer value").arg(converted));
     }
 }
 
+// clang-format off
 void MobileNumberTests::inputChecks_data()
 {
     QTest::addColumn<QString>("number");
@@ -96,6 +102,7 @@ void MobileNumberTests::inputChecks_data()
     QTest::newRow("starts with 159") << "15912345678" << "";
     QTest::newRow("length is not checked") << "13" << "";
 }
+// clang-format on
 
 void MobileNumberTests::inputChecks()
 {

@@ -39,6 +39,7 @@ void addKinds()
 
 } // namespace
 
+// clang-format off
 void NumberDialogTests::showsItsOwnTexts_data()
 {
     QTest::addColumn<QString>("kind");
@@ -49,6 +50,7 @@ void NumberDialogTests::showsItsOwnTexts_data()
     QTest::newRow("QQ number") << "qq" << "QQ号码测试" << "QQ号码：" << "qq号码是：" << 270;
     QTest::newRow("any number") << "any" << "任意号码分析" << "任意号码：" << "输入号码是：" << 271;
 }
+// clang-format on
 
 void NumberDialogTests::showsItsOwnTexts()
 {
@@ -95,6 +97,7 @@ void NumberDialogTests::computesOnEnterAndOnClick()
     QVERIFY(recorder.errors.isEmpty());
 }
 
+// clang-format off
 void NumberDialogTests::emptyInputShowsMessageAndKeepsLabels_data()
 {
     QTest::addColumn<QString>("kind");
@@ -102,6 +105,7 @@ void NumberDialogTests::emptyInputShowsMessageAndKeepsLabels_data()
     QTest::newRow("QQ number") << "qq" << "请输入你的QQ号码！";
     QTest::newRow("any number") << "any" << "请输入你的号码！";
 }
+// clang-format on
 
 void NumberDialogTests::emptyInputShowsMessageAndKeepsLabels()
 {

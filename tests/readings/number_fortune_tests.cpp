@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+// clang-format off
 void NumberFortuneTests::picksTheEntryByTruncatingRemainder_data()
 {
     QTest::addColumn<QString>("text");
@@ -23,6 +24,7 @@ void NumberFortuneTests::picksTheEntryByTruncatingRemainder_data()
     QTest::newRow("smallest 64-bit") << "-9223372036854775808" << -1;
     QTest::newRow("largest 64-bit") << "9223372036854775807" << int(9223372036854775807LL % 81);
 }
+// clang-format on
 
 void NumberFortuneTests::picksTheEntryByTruncatingRemainder()
 {
@@ -52,6 +54,7 @@ void NumberFortuneTests::entriesHaveThreeFields()
     QVERIFY(!NumberFortuneFallback().contains(u'|'));
 }
 
+// clang-format off
 void NumberFortuneTests::personalityTextsHaveTheirTypesAndLengths_data()
 {
     QTest::addColumn<int>("key");
@@ -68,6 +71,7 @@ void NumberFortuneTests::personalityTextsHaveTheirTypesAndLengths_data()
     QTest::newRow("H") << 7 << "高度戒备难交心型" << "经常处于戒备状态，" << 77;
     QTest::newRow("I") << 8 << "好奇心旺求知欲强型" << "好奇心极度旺盛，" << 55;
 }
+// clang-format on
 
 void NumberFortuneTests::personalityTextsHaveTheirTypesAndLengths()
 {
@@ -76,7 +80,8 @@ void NumberFortuneTests::personalityTextsHaveTheirTypesAndLengths()
     QFETCH(QString, opening);
     QFETCH(int, length);
     const QString text = PersonalityText(static_cast<Personality>(key));
-    const QString head = QStringLiteral("主人性格类型：[") + typeName + QStringLiteral("]，其具体表现为：");
+    const QString head =
+        QStringLiteral("主人性格类型：[") + typeName + QStringLiteral("]，其具体表现为：");
     QVERIFY2(text.startsWith(head), qPrintable(text));
     const QString description = text.mid(head.size());
     QVERIFY(description.startsWith(opening));
@@ -95,6 +100,7 @@ void NumberFortuneTests::entry67IsExact()
     QCOMPARE(NumberFortuneEntry(73).section(u'|', 2), PersonalityText(Personality::B));
 }
 
+// clang-format off
 void NumberFortuneTests::badTextRaisesConversionError_data()
 {
     QTest::addColumn<QString>("text");
@@ -104,6 +110,7 @@ void NumberFortuneTests::badTextRaisesConversionError_data()
     QTest::newRow("lone sign") << "-";
     QTest::newRow("out of range") << "99999999999999999999";
 }
+// clang-format on
 
 void NumberFortuneTests::badTextRaisesConversionError()
 {
@@ -111,6 +118,7 @@ void NumberFortuneTests::badTextRaisesConversionError()
     QVERIFY_THROWS_EXCEPTION(ConversionError, NumberFortune(text));
 }
 
+// clang-format off
 void NumberFortuneTests::splitsLikeTheDialogs_data()
 {
     QTest::addColumn<QString>("entry");
@@ -122,6 +130,7 @@ void NumberFortuneTests::splitsLikeTheDialogs_data()
     QTest::newRow("one bar") << "a|bc" << "a" << "" << "bc";
     QTest::newRow("a third bar stays in the last") << "a|b|c|d" << "a" << "b" << "c|d";
 }
+// clang-format on
 
 void NumberFortuneTests::splitsLikeTheDialogs()
 {

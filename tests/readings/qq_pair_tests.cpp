@@ -44,6 +44,7 @@ void QQPairTests::initTestCase()
     InstallFixtureDataFiles();
 }
 
+// clang-format off
 void QQPairTests::keyFoldsTheDigitSum_data()
 {
     QTest::addColumn<QString>("own");
@@ -57,6 +58,7 @@ void QQPairTests::keyFoldsTheDigitSum_data()
     QTest::newRow("exactly 100 stays") << "9999999999" << "55000" << 100;
     QTest::newRow("101 folds to 1") << "9999999999" << "56000" << 1;
 }
+// clang-format on
 
 void QQPairTests::keyFoldsTheDigitSum()
 {
@@ -76,6 +78,7 @@ void QQPairTests::pastedNonDigitIsAConversionError()
     }
 }
 
+// clang-format off
 void QQPairTests::readingMatchesTheKeyBetweenCommas_data()
 {
     // Fixture rows: ",5,12," reads "五与十二", ",15," reads "十五".
@@ -88,6 +91,7 @@ void QQPairTests::readingMatchesTheKeyBetweenCommas_data()
     QTest::newRow("no row for 45") << "12345" << "67890" << "";
     QTest::newRow("1 is not inside 15 or 12") << "9999999999" << "56000" << "";
 }
+// clang-format on
 
 void QQPairTests::readingMatchesTheKeyBetweenCommas()
 {
@@ -97,6 +101,7 @@ void QQPairTests::readingMatchesTheKeyBetweenCommas()
     QCOMPARE(QQPairReading(own, other), reading);
 }
 
+// clang-format off
 void QQPairTests::checksComeInOrderWithTheirFocus_data()
 {
     QTest::addColumn<QString>("own");
@@ -109,6 +114,7 @@ void QQPairTests::checksComeInOrderWithTheirFocus_data()
     QTest::newRow("other empty") << "12345" << "  " << "请输入对方的QQ号码！" << false;
     QTest::newRow("other of four digits") << "12345" << "1234" << "请输入正确的QQ号码！" << false;
 }
+// clang-format on
 
 void QQPairTests::checksComeInOrderWithTheirFocus()
 {
