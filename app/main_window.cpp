@@ -2,6 +2,7 @@
 
 #include "app/command_catalogue.h"
 #include "app/panels.h"
+#include "calendar/date_cn.h"
 #include "core/chinese_fonts.h"
 #include "core/error_report.h"
 
@@ -262,12 +263,22 @@ void TFrmmain::createStatusBar()
     welcome->setObjectName(QStringLiteral("RzStatusPane1"));
     welcome->setFixedWidth(463);
     RzStatusBar1->addWidget(welcome);
-    const QDate today = QDate::currentDate();
-    auto* date = new QLabel(QLocale(QLocale::Chinese, QLocale::China)
-                                .toString(today, QStringLiteral("今天是 yyyy年M月d日 dddd")),
-                            RzStatusBar1);
+    auto* date = new QLabel(TodayLine(QDate::currentDate()), RzStatusBar1);
     date->setObjectName(QStringLiteral("RzStatusPane2"));
     RzStatusBar1->addWidget(date, 1);
+}
+
+QString TFrmmain::TodayLine(const QDate& today)
+{
+    QString line = QLocale(QLocale::Chinese, QLocale::China)
+                       .toString(today, QStringLiteral("今天是 yyyy年M月d日 dddd"));
+    if (LunarDateCode(today) != 0) {
+        line += QStringLiteral("  农历") + LunarMonthName(today) + LunarDayName(today);
+        const QString term = SolarTermName(today);
+        if (!term.isEmpty())
+            line += u' ' + term;
+    }
+    return line;
 }
 
 void TFrmmain::ScrollResultToTop()

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class GradientPanel;
+class QDate;
 class PictureBox;
 class QFrame;
 class QLabel;
@@ -52,6 +53,10 @@ public:
     // The name query of the namefx and sancai lookups; it lives as long as the window and
     // stays open on its last result. Those lookups bind it to KelBirth.dll.
     Query ADOQname;
+
+    // The status bar's date line: Gregorian date, weekday and, inside the calendar's range, the
+    // lunar date and any solar term of the day.
+    static QString TodayLine(const QDate& today);
 
     // Brings the first line of the result pane back to the top, text unchanged.
     void ScrollResultToTop();

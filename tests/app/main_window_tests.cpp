@@ -282,6 +282,18 @@ void MainWindowTests::mobileAndPairingCommandsOpenFreshDialogs()
     QTRY_VERIFY(first.isNull() && FormQQpeidui.isNull());
 }
 
+void MainWindowTests::statusLineShowsTodayWithItsLunarDate()
+{
+    QCOMPARE(TFrmmain::TodayLine(QDate(2008, 2, 4)),
+             QStringLiteral("今天是 2008年2月4日 星期一  农历腊月廿八 立春"));
+    QCOMPARE(TFrmmain::TodayLine(QDate(2008, 2, 7)),
+             QStringLiteral("今天是 2008年2月7日 星期四  农历正月初一"));
+    QCOMPARE(TFrmmain::TodayLine(QDate(2051, 1, 1)), QStringLiteral("今天是 2051年1月1日 星期日"));
+    TFrmmain window;
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("RzStatusPane2"))->text(),
+             TFrmmain::TodayLine(QDate::currentDate()));
+}
+
 void MainWindowTests::updateCommandShowsInfo()
 {
     MessageRecorder recorder;

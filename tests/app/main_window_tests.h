@@ -15,6 +15,7 @@ private slots:
     void calendarCommandOpensAFreshWindowEachTime();
     void netNameCommandOpensAFreshDialogEachTime();
     void mobileAndPairingCommandsOpenFreshDialogs();
+    void statusLineShowsTodayWithItsLunarDate();
     void updateCommandShowsInfo();
     void scrollResultToTopKeepsTheText();
     void nameKeyFiltersKeepOnlyWideCharacters_data();
