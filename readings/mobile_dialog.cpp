@@ -5,6 +5,7 @@
 #include "core/input_filters.h"
 #include "core/show_info.h"
 #include "readings/mobile_number.h"
+#include "readings/result_rows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -72,27 +73,12 @@ void TFrm_SJcs::createResultGroup()
     group->setObjectName(QStringLiteral("RzGroupBox2"));
     group->setGeometry(8, 84, clientWidth - 16, 154);
 
-    const QString captions[] = {QStringLiteral("手机号码是："), QStringLiteral("状态："),
-                                QStringLiteral("吉凶："), QStringLiteral("具体表现：")};
-    for (int row = 0; row < 4; ++row) {
-        auto* caption =
-            CreateDialogLabel(QStringLiteral("RzLabel%1").arg(row + 2), captions[row], group);
-        caption->setGeometry(4, 22 + row * 22, 74, 18);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    RzLabel11 = CreateDialogLabel(QStringLiteral("RzLabel11"), {}, group);
-    RzLabel11->setGeometry(82, 22, 330, 18);
-    RzLabel10 = CreateDialogLabel(QStringLiteral("RzLabel10"), {}, group);
-    RzLabel10->setGeometry(82, 44, 330, 18);
-    RzLabel9 = CreateDialogLabel(QStringLiteral("RzLabel9"), {}, group);
-    RzLabel9->setGeometry(82, 66, 330, 18);
-    RzLabel9->setStyleSheet(QStringLiteral("color: red;"));
-    RzLabel8 = CreateDialogLabel(QStringLiteral("RzLabel8"), {}, group);
-    RzLabel8->setGeometry(82, 90, 330, 60);
-    RzLabel8->setWordWrap(true);
-    RzLabel8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QLabel* value : {RzLabel11, RzLabel10, RzLabel9, RzLabel8})
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const ResultRows rows = CreateResultRows(group, QStringLiteral("手机号码是："),
+                                             {22, 22, 4, 74, 330, QSize(330, 60)});
+    RzLabel11 = rows.number;
+    RzLabel10 = rows.state;
+    RzLabel9 = rows.fortuneWord;
+    RzLabel8 = rows.details;
 }
 
 QString TFrm_SJcs::shoujiinfostr(const QString& number) const

@@ -5,6 +5,7 @@
 #include "core/input_filters.h"
 #include "core/show_info.h"
 #include "readings/number_fortune.h"
+#include "readings/result_rows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -58,28 +59,12 @@ QGroupBox* NumberDialog::createResultGroup()
     auto* group = new QGroupBox(QStringLiteral("测算结果"), this);
     group->setObjectName(QStringLiteral("RzGroupBox2"));
 
-    const QString captions[] = {texts.numberCaption, QStringLiteral("状态："),
-                                QStringLiteral("吉凶："), QStringLiteral("具体表现：")};
-    for (int row = 0; row < 4; ++row) {
-        auto* caption =
-            CreateDialogLabel(QStringLiteral("RzLabel%1").arg(row + 2), captions[row], group);
-        caption->setGeometry(8, 24 + row * 24, 70, 18);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-
-    RzLabel11 = CreateDialogLabel(QStringLiteral("RzLabel11"), {}, group);
-    RzLabel11->setGeometry(82, 24, 280, 18);
-    RzLabel10 = CreateDialogLabel(QStringLiteral("RzLabel10"), {}, group);
-    RzLabel10->setGeometry(82, 48, 280, 18);
-    RzLabel9 = CreateDialogLabel(QStringLiteral("RzLabel9"), {}, group);
-    RzLabel9->setGeometry(82, 72, 280, 18);
-    RzLabel9->setStyleSheet(QStringLiteral("color: red;"));
-    RzLabel8 = CreateDialogLabel(QStringLiteral("RzLabel8"), {}, group);
-    RzLabel8->setGeometry(82, 97, 290 - 16, 97);
-    RzLabel8->setWordWrap(true);
-    RzLabel8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QLabel* value : {RzLabel11, RzLabel10, RzLabel9, RzLabel8})
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const ResultRows rows =
+        CreateResultRows(group, texts.numberCaption, {24, 24, 8, 70, 280, QSize(274, 97)});
+    RzLabel11 = rows.number;
+    RzLabel10 = rows.state;
+    RzLabel9 = rows.fortuneWord;
+    RzLabel8 = rows.details;
     return group;
 }
 
