@@ -106,18 +106,11 @@ void TFrmmain::createBanner(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setCursor(Qt::PointingHandCursor);
     layout->addWidget(Image1);
-    // The banner opens the calendar when it is there, else the first tool of the side bar.
-    const CatalogueItem* target = FindCatalogueItem(QStringLiteral("dxBarButton43"));
-    for (const CatalogueItem& item : CommandCatalogue()) {
-        if (!target && item.inSideBar)
-            target = &item;
-    }
-    if (target) {
-        const QString id = QLatin1String(target->id);
-        Image1->setToolTip(ItemCaption(*target));
-        connect(Image1, &PictureBox::clicked, this,
-                Guarded([this, id] { RunCatalogueCommand(*this, id); }));
-    }
+    // The banner opens the calendar, the tool people come back to every day.
+    const QString bannerCommand = QStringLiteral("dxBarButton43");
+    Image1->setToolTip(ItemCaption(*FindCatalogueItem(bannerCommand)));
+    connect(Image1, &PictureBox::clicked, this,
+            Guarded([this, bannerCommand] { RunCatalogueCommand(*this, bannerCommand); }));
 
     EmbeddedWB2 = createBrowser(QStringLiteral("EmbeddedWB2"), RzPanel1);
     EmbeddedWB2->setGeometry(-12, -16, 803, 107);

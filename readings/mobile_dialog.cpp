@@ -2,10 +2,9 @@
 
 #include "core/dialog_controls.h"
 #include "core/error_report.h"
-#include "core/input_filters.h"
 #include "core/show_info.h"
 #include "readings/mobile_number.h"
-#include "readings/result_rows.h"
+#include "readings/reading_rows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -48,18 +47,11 @@ void TFrm_SJcs::createInputGroup()
     group->setObjectName(QStringLiteral("RzGroupBox1"));
     group->setGeometry(8, 6, clientWidth - 16, 72);
 
-    auto* prompt =
-        CreateDialogLabel(QStringLiteral("RzLabel1"), QStringLiteral("输入号码："), group);
-    prompt->setGeometry(12, 15, 66, 18);
-    prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtmun = new QLineEdit(group);
-    edtmun->setObjectName(QStringLiteral("edtmun"));
-    edtmun->setGeometry(82, 13, 170, 22);
-    SetUpNumberField(edtmun, 11);
-    RzBitBtn1 = CreateDialogButton(QStringLiteral("RzBitBtn1"), QStringLiteral("测算"), group);
-    RzBitBtn1->setGeometry(268, 12, 64, 24);
-    RzBitBtn2 = CreateDialogButton(QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"), group);
-    RzBitBtn2->setGeometry(340, 12, 64, 24);
+    const InputRow row =
+        CreateInputRow(group, QStringLiteral("输入号码："), 11, {13, 82, 170, 268, 64});
+    edtmun = row.field;
+    RzBitBtn1 = row.compute;
+    RzBitBtn2 = row.close;
 
     auto* hint = CreateDialogLabel(QStringLiteral("RzLabel6"),
                                    QStringLiteral("请注意：手机号码是11位，请正确输入。"), group);

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "data/connection_strings.h"
+#include "data/lookups.h"
 #include "data/query.h"
 
 QString MobileNumberKey(const QString& number)
@@ -30,6 +31,6 @@ std::optional<MobileReading> LookupMobileReading(const QString& key)
     } catch (const DatabaseError&) {
         return std::nullopt;
     }
-    return MobileReading{query.field(0).trimmed(), query.field(1).trimmed(),
-                         query.field(2).trimmed()};
+    return MobileReading{TrimBlanks(query.field(0)), TrimBlanks(query.field(1)),
+                         TrimBlanks(query.field(2))};
 }

@@ -2,10 +2,9 @@
 
 #include "core/dialog_controls.h"
 #include "core/error_report.h"
-#include "core/input_filters.h"
 #include "core/show_info.h"
 #include "readings/number_fortune.h"
-#include "readings/result_rows.h"
+#include "readings/reading_rows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -38,19 +37,10 @@ QGroupBox* NumberDialog::createInputGroup()
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("RzGroupBox1"));
 
-    auto* prompt = CreateDialogLabel(QStringLiteral("RzLabel1"), texts.prompt, group);
-    prompt->setGeometry(12, 17, 66, 18);
-    prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    edtmun = new QLineEdit(group);
-    edtmun->setObjectName(QStringLiteral("edtmun"));
-    edtmun->setGeometry(82, 15, 150, 22);
-    SetUpNumberField(edtmun, 18);
-
-    RzBitBtn1 = CreateDialogButton(QStringLiteral("RzBitBtn1"), QStringLiteral("测算"), group);
-    RzBitBtn1->setGeometry(242, 14, 56, 24);
-    RzBitBtn2 = CreateDialogButton(QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"), group);
-    RzBitBtn2->setGeometry(304, 14, 56, 24);
+    const InputRow row = CreateInputRow(group, texts.prompt, 18, {15, 82, 150, 242, 56});
+    edtmun = row.field;
+    RzBitBtn1 = row.compute;
+    RzBitBtn2 = row.close;
     return group;
 }
 

@@ -1,9 +1,32 @@
-#include "readings/result_rows.h"
+#include "readings/reading_rows.h"
 
 #include "core/dialog_controls.h"
+#include "core/input_filters.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+InputRow CreateInputRow(QGroupBox* group, const QString& prompt, int maxLength,
+                        const InputRowLayout& layout)
+{
+    auto* label = CreateDialogLabel(QStringLiteral("RzLabel1"), prompt, group);
+    label->setGeometry(4, layout.top + 2, layout.fieldLeft - 8, 18);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    InputRow row;
+    row.field = new QLineEdit(group);
+    row.field->setObjectName(QStringLiteral("edtmun"));
+    row.field->setGeometry(layout.fieldLeft, layout.top, layout.fieldWidth, 22);
+    SetUpNumberField(row.field, maxLength);
+    row.compute = CreateDialogButton(QStringLiteral("RzBitBtn1"), QStringLiteral("测算"), group);
+    row.compute->setGeometry(layout.buttonLeft, layout.top - 1, layout.buttonWidth, 24);
+    row.close = CreateDialogButton(QStringLiteral("RzBitBtn2"), QStringLiteral("关闭"), group);
+    row.close->setGeometry(layout.buttonLeft + layout.buttonWidth + 6, layout.top - 1,
+                           layout.buttonWidth, 24);
+    return row;
+}
 
 ResultRows CreateResultRows(QGroupBox* group, const QString& numberCaption,
                             const ResultRowsLayout& layout)
