@@ -5,6 +5,8 @@
 #include "data/query.h"
 #include "data/stored_text.h"
 
+#include <exception>
+
 namespace {
 
 // Opens the query on `sql` and hands it to `read` when it found a row. Whatever goes wrong
@@ -21,7 +23,8 @@ auto runLookup(Query& query, const QString& sql, Read read) -> std::optional<dec
         return read();
     } catch (const std::exception&) {
         query.close();
-        throw SilentAbort();
+        // The cause rides along, nested, for callers that must say what failed (moravel-cli).
+        std::throw_with_nested(SilentAbort());
     }
 }
 

@@ -39,23 +39,48 @@ QString isoDateOfLiteral(QStringView body)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString translateDateLiterals(const QString& sql)
+// Index just past the text literal that opens at `open`, where a doubled quote stands for one
+// quote; -1 when the literal is never closed.
+qsizetype endOfTextLiteral(const QString& sql, qsizetype open)
+{
+    for (qsizetype i = open + 1; i < sql.size(); ++i) {
+        if (sql[i] != u'\'')
+            continue;
+        if (i + 1 < sql.size() && sql[i + 1] == u'\'') {
+            ++i;
+            continue;
+        }
+        return i + 1;
+    }
+    return -1;
+}
+
+QString translateLiterals(const QString& sql)
 {
     QString result;
     result.reserve(sql.size());
-    bool inText = false;
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar c = sql[i];
         if (c == u'\'') {
-            inText = !inText; // a doubled quote closes and reopens, which keeps the state
-            result += c;
-        } else if (c == u'#' && !inText) {
+            const qsizetype end = endOfTextLiteral(sql, i);
+            if (end < 0) { // the engine reports the open literal
+                result += QStringView(sql).mid(i);
+                break;
+            }
+            const QStringView literal = QStringView(sql).mid(i, end - i);
+            // The engine would end the whole statement at a NUL. No stored text holds one, so
+            // such a literal becomes NULL, which equals and is like no value.
+            result += literal.contains(QChar(0)) ? QStringView(u"NULL") : literal;
+            i = end - 1;
+        } else if (c == u'#') {
             const qsizetype close = sql.indexOf(u'#', i + 1);
             if (close < 0)
                 throw DatabaseError(QStringLiteral("Syntax error in date in query expression '%1'.")
                                         .arg(QStringView(sql).mid(i)));
             result += u'\'' + isoDateOfLiteral(QStringView(sql).mid(i + 1, close - i - 1)) + u'\'';
             i = close;
+        } else if (c.isNull()) {
+            throw DatabaseError(QStringLiteral("The SQL text holds a NUL outside a text literal."));
         } else {
             result += c;
         }
@@ -67,7 +92,7 @@ QString translateDateLiterals(const QString& sql)
 
 QString ToSqliteDialect(const QString& sql)
 {
-    QString result = translateDateLiterals(sql);
+    QString result = translateLiterals(sql);
     static const QRegularExpression top(QStringLiteral("^(\\s*select)\\s+top\\s+(\\d+)\\s"),
                                         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = top.match(result);
