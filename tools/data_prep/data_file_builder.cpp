@@ -7,8 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -170,6 +174,10 @@ void BuildDataFile(const QString& stem, const QString& sourceDir, const QString&
         rowsOfTables << TableRows(table, sources);
     }
 
+    // Build trees of generators that create no output folders get theirs here.
+    if (!QDir().mkpath(QFileInfo(outputPath).absolutePath()))
+        throw std::runtime_error(
+            QStringLiteral("%1: cannot create its folder").arg(outputPath).toStdString());
     const QString partPath = outputPath + QStringLiteral(".part");
     QFile::remove(partPath);
     {
@@ -190,11 +198,15 @@ void BuildDataFile(const QString& stem, const QString& sourceDir, const QString&
             throw;
         }
     }
-    QFile::remove(outputPath);
-    if (!QFile::rename(partPath, outputPath)) {
+    // One rename over the old file: a program reading it meanwhile finds the old file or the
+    // new one, never none.
+    std::error_code failure;
+    std::filesystem::rename(std::filesystem::path(partPath.toStdU16String()),
+                            std::filesystem::path(outputPath.toStdU16String()), failure);
+    if (failure) {
         QFile::remove(partPath);
-        throw std::runtime_error(QStringLiteral("%1: cannot move the new data file into place")
-                                     .arg(outputPath)
+        throw std::runtime_error(QStringLiteral("%1: cannot move the new data file into place: %2")
+                                     .arg(outputPath, QString::fromStdString(failure.message()))
                                      .toStdString());
     }
 }

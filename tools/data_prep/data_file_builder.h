@@ -27,6 +27,8 @@ QList<QStringList> TableRows(const TableLayout& table, const QList<SourceRecords
 // Builds the data file `stem` (dream, KelFile or KelBirth) at `outputPath` from
 // `sourceDir`/<table>.rec and `sourceDir`/<table>.<part>.rec: at least one file for each of its
 // tables and no .rec file of another name. The file is
-// written beside the output and moved into place only when complete, so a failed build leaves
-// no half-made data file. Throws SourceError, or std::runtime_error for a database failure.
+// written beside the output and moved into place only when complete, in one rename over an old
+// file, so a failed build leaves no half-made data file and a reader never finds none. The
+// output's folder is created when missing. Throws SourceError, or std::runtime_error for a database
+// failure.
 void BuildDataFile(const QString& stem, const QString& sourceDir, const QString& outputPath);
