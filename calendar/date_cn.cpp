@@ -295,9 +295,11 @@ QString staticText(std::u16string_view text)
                                 static_cast<qsizetype>(text.size()));
 }
 
+// Dates know no year 0: year −1 is the proleptic year 0, a leap year, as for QDate.
 constexpr bool isLeapYear(int year)
 {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int proleptic = year < 0 ? year + 1 : year;
+    return (proleptic % 4 == 0 && proleptic % 100 != 0) || proleptic % 400 == 0;
 }
 
 constexpr int daysInYear(int year)
@@ -470,7 +472,8 @@ QString LunarDayName(const QDate& date)
 QString ZodiacOfDate(const QDate& date)
 {
     const Civil civil(date);
-    const int yearIndex = ((civil.year - 1972) % 12 + 12) % 12;
+    // (year − 1972) modulo 12 in [0, 11], reduced first so that no year overflows.
+    const int yearIndex = ((civil.year % 12 - 1972 % 12) % 12 + 12) % 12;
     if (civil.month <= 3) {
         const int code = LunarDateCode(date);
         if (code == 0)

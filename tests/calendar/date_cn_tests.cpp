@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 QDate day(int year, int month, int dayOfMonth)
@@ -52,6 +54,8 @@ void DateCnTests::convertsToLunarDates_data()
     QTest::newRow("day after the range") << day(2051, 1, 1) << 0 << "" << "" << "";
     QTest::newRow("spring after the range") << day(2051, 4, 1) << 0 << "" << "" << "未羊";
     QTest::newRow("year 1") << day(1, 2, 1) << 0 << "" << "" << "";
+    QTest::newRow("earliest year a date can have") << day(std::numeric_limits<int>::min(), 6, 1) << 0 << "" << "" << "子鼠";
+    QTest::newRow("latest year a date can have") << day(std::numeric_limits<int>::max(), 12, 31) << 0 << "" << "" << "卯兔";
     QTest::newRow("invalid date") << QDate() << 0 << "" << "" << "";
     // clang-format on
 }
