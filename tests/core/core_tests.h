@@ -17,4 +17,5 @@ private slots:
     void gbkRoundTrip();
     void numberFieldKeepsDigitsOnly();
     void numberFieldTakesPastedTextInUpperCase();
+    void numberFieldFiltersInputMethodText();
 };
