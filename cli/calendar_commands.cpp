@@ -13,7 +13,9 @@ const QDate lastDay(LastCalendarYear, 12, 31);
 // failure.
 QDate parseDate(const QString& text, QString& message)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    // The whole text, ASCII digits only: '$' would let a trailing newline through.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})")));
     const QRegularExpressionMatch match = form.match(text);
     const QDate date =
         match.hasMatch()

@@ -16,4 +16,8 @@ private slots:
     void monthPrintsTheGrid();
     void netnamePrintsInitialsAndTrait_data();
     void netnamePrintsInitialsAndTrait();
+    void failedWriteIsAnError_data();
+    void failedWriteIsAnError();
+    void dataFileFailuresNameTheFile_data();
+    void dataFileFailuresNameTheFile();
 };
