@@ -298,3 +298,26 @@ void DateCnTests::everyDayOfTheRangeFollowsOnFromTheLast()
     }
     QCOMPARE(newYears, LastCalendarYear - FirstCalendarYear + 1);
 }
+
+// DescribeDay gives each day exactly what the single operations give, inside the range, at
+// its edges and far outside it.
+void DateCnTests::describeDayGathersEveryText()
+{
+    QList<QDate> dates = {QDate(), day(1, 1, 1), day(std::numeric_limits<int>::min(), 2, 1),
+                          day(std::numeric_limits<int>::max(), 12, 31)};
+    for (QDate date(FirstCalendarYear - 1, 12, 1); date <= QDate(LastCalendarYear + 1, 1, 31);
+         date = date.addDays(1))
+        dates << date;
+    for (const QDate& date : dates) {
+        const DayDescription described = DescribeDay(date);
+        const QByteArray where = date.toString(Qt::ISODate).toLatin1();
+        QVERIFY2(described.lunarCode == LunarDateCode(date), where);
+        QVERIFY2(described.lunarMonthName == LunarMonthName(date), where);
+        QVERIFY2(described.lunarDayName == LunarDayName(date), where);
+        QVERIFY2(described.zodiac == ZodiacOfDate(date), where);
+        QVERIFY2(described.solarTerm == SolarTermName(date), where);
+        QVERIFY2(described.lunarFestival == LunarFestival(date), where);
+        QVERIFY2(described.gregorianFestival == GregorianFestival(date.day(), date), where);
+        QVERIFY2(described.starSign == StarSignOfDate(date), where);
+    }
+}
