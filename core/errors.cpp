@@ -8,6 +8,8 @@ ConversionError::ConversionError(const QString& text)
 
 QString ExceptionMessage(const std::exception& error)
 {
+    if (const auto* appError = dynamic_cast<const AppError*>(&error))
+        return appError->message();
     return QString::fromUtf8(error.what());
 }
 
