@@ -3,7 +3,8 @@
 #include "data/query.h"
 
 #include <QDate>
-#include <QRegularExpression>
+
+#include <optional>
 
 namespace {
 
@@ -63,7 +64,9 @@ QString translateLiterals(const QString& sql)
         const QChar c = sql[i];
         if (c == u'\'') {
             const qsizetype end = endOfTextLiteral(sql, i);
-            if (end < 0) { // the engine reports the open literal
+            if (end < 0) { // the engine reports the open literal, if it gets it whole
+                if (QStringView(sql).mid(i).contains(QChar(0)))
+                    throw DatabaseError(QStringLiteral("The SQL text holds a NUL."));
                 result += QStringView(sql).mid(i);
                 break;
             }
@@ -80,7 +83,7 @@ QString translateLiterals(const QString& sql)
             result += u'\'' + isoDateOfLiteral(QStringView(sql).mid(i + 1, close - i - 1)) + u'\'';
             i = close;
         } else if (c.isNull()) {
-            throw DatabaseError(QStringLiteral("The SQL text holds a NUL outside a text literal."));
+            throw DatabaseError(QStringLiteral("The SQL text holds a NUL."));
         } else {
             result += c;
         }
@@ -88,17 +91,53 @@ QString translateLiterals(const QString& sql)
     return result;
 }
 
+// "select top N " opening a statement, in any letter case, with blanks of any length between
+// the words and one after N. Read by hand: a regular expression would give up on a statement
+// whose key holds half a character (a lone surrogate), and the key would lose its "top".
+struct TopClause
+{
+    qsizetype selectEnd; // just past "select"
+    qsizetype end;       // just past the blank after N
+    QStringView count;   // N, ASCII digits
+};
+
+std::optional<TopClause> topClause(QStringView sql)
+{
+    qsizetype i = 0;
+    const auto blanks = [&] {
+        const qsizetype from = i;
+        while (i < sql.size() && sql[i].isSpace())
+            ++i;
+        return i > from;
+    };
+    const auto word = [&](QStringView expected) {
+        if (sql.mid(i, expected.size()).compare(expected, Qt::CaseInsensitive) != 0)
+            return false;
+        i += expected.size();
+        return true;
+    };
+    blanks();
+    if (!word(u"select"))
+        return std::nullopt;
+    const qsizetype selectEnd = i;
+    if (!blanks() || !word(u"top") || !blanks())
+        return std::nullopt;
+    const qsizetype digits = i;
+    while (i < sql.size() && sql[i] >= u'0' && sql[i] <= u'9')
+        ++i;
+    if (i == digits || i == sql.size() || !sql[i].isSpace())
+        return std::nullopt;
+    return TopClause{selectEnd, i + 1, sql.mid(digits, i - digits)};
+}
+
 } // namespace
 
 QString ToSqliteDialect(const QString& sql)
 {
     QString result = translateLiterals(sql);
-    static const QRegularExpression top(QStringLiteral("^(\\s*select)\\s+top\\s+(\\d+)\\s"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = top.match(result);
-    if (match.hasMatch()) {
-        const QString count = match.captured(2);
-        result = match.captured(1) + u' ' + result.mid(match.capturedEnd(0));
+    if (const std::optional<TopClause> top = topClause(result)) {
+        const QString count = top->count.toString();
+        result = result.left(top->selectEnd) + u' ' + result.mid(top->end);
         // A statement ending in ';' keeps it after the limit.
         qsizetype end = result.size();
         while (end > 0 && (result[end - 1].isSpace() || result[end - 1] == u';'))

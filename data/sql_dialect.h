@@ -10,5 +10,5 @@
 // Text inside single-quoted literals is never touched, except that a literal holding U+0000
 // becomes NULL: no stored text holds that character, and the engine would end the statement
 // at it. Throws DatabaseError on a date literal that is not a valid date and on a U+0000
-// outside a text literal.
+// anywhere else.
 QString ToSqliteDialect(const QString& sql);

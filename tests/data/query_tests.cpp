@@ -86,6 +86,9 @@ void QueryTests::translatesTheOldDialect_data()
     QTest::newRow("a text literal holding U+0000 becomes NULL")
         << "select a from t where b = 'x" + QString(QChar(0)) + "''y' and c = 'z'"
         << "select a from t where b = NULL and c = 'z'";
+    QTest::newRow("half a character in the key keeps the top")
+        << "Select top 1 n from t where k ='a" + QString(QChar(0xD91E)) + "'"
+        << "Select n from t where k ='a" + QString(QChar(0xD91E)) + "' limit 1";
     QTest::newRow("doubled quotes keep the literal open")
         << "select a from t where b = 'it''s #1#' and c = #2008-1-2#"
         << "select a from t where b = 'it''s #1#' and c = '2008-01-02'";
