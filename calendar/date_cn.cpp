@@ -427,11 +427,12 @@ struct RangeDay
 
 constexpr RangeDay rangeDayOf(qint64 julianDay)
 {
-    const qint64 offset = julianDay - firstJulianDay;
-    if (offset < 0 || offset >= rangeDays)
+    // Compared before subtracting: an invalid date's day number is the smallest qint64.
+    if (julianDay < firstJulianDay || julianDay >= firstJulianDay + rangeDays)
         return {};
-    const int cycle = int(offset) / 1461;
-    const int inCycle = int(offset) % 1461;
+    const int offset = int(julianDay - firstJulianDay);
+    const int cycle = offset / 1461;
+    const int inCycle = offset % 1461;
     const int yearInCycle = inCycle / 365 < 3 ? inCycle / 365 : 3;
     return {FirstCalendarYear + 4 * cycle + yearInCycle, inCycle - 365 * yearInCycle};
 }
