@@ -6,9 +6,6 @@
 
 namespace {
 
-const QDate firstDay(FirstCalendarYear, 1, 1);
-const QDate lastDay(LastCalendarYear, 12, 31);
-
 // The number written in text[from, from + count) with ASCII digits only; -1 otherwise.
 int digitsAt(const QString& text, qsizetype from, qsizetype count)
 {
@@ -19,27 +16,6 @@ int digitsAt(const QString& text, qsizetype from, qsizetype count)
         value = value * 10 + (text[i].unicode() - u'0');
     }
     return value;
-}
-
-// A date written YYYY-MM-DD, nothing before or after it, inside the calendar's range; an
-// invalid date and a message on failure.
-QDate parseDate(const QString& text, QString& message)
-{
-    QDate date;
-    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
-        const int year = digitsAt(text, 0, 4);
-        const int month = digitsAt(text, 5, 2);
-        const int day = digitsAt(text, 8, 2);
-        if (year >= 0 && month >= 0 && day >= 0)
-            date = QDate(year, month, day);
-    }
-    if (!date.isValid())
-        message = QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text);
-    else if (date < firstDay || date > lastDay)
-        message = QStringLiteral("'%1' lies outside the calendar, which runs from 1901-01-01 to "
-                                 "2050-12-31")
-                      .arg(text);
-    return message.isEmpty() ? date : QDate();
 }
 
 // One output line, put together in place: the whole range is 54787 lines, and the parts come
@@ -94,6 +70,28 @@ QString gridLine(const QStringList& cells)
 
 } // namespace
 
+QDate ParseCalendarDate(const QString& text, QString& message)
+{
+    const QDate firstDay(FirstCalendarYear, 1, 1);
+    const QDate lastDay(LastCalendarYear, 12, 31);
+    // The whole text and ASCII digits only: nothing before or after, not even a newline.
+    QDate date;
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const int year = digitsAt(text, 0, 4);
+        const int month = digitsAt(text, 5, 2);
+        const int day = digitsAt(text, 8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            date = QDate(year, month, day);
+    }
+    if (!date.isValid())
+        message = QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text);
+    else if (date < firstDay || date > lastDay)
+        message = QStringLiteral("'%1' lies outside the calendar, which runs from 1901-01-01 to "
+                                 "2050-12-31")
+                      .arg(text);
+    return message.isEmpty() ? date : QDate();
+}
+
 int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1 && args.size() != 2) {
@@ -101,8 +99,8 @@ int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         return CliBadInput;
     }
     QString message;
-    const QDate first = parseDate(args[0], message);
-    const QDate last = args.size() == 2 ? parseDate(args[1], message) : first;
+    const QDate first = ParseCalendarDate(args[0], message);
+    const QDate last = args.size() == 2 ? ParseCalendarDate(args[1], message) : first;
     if (message.isEmpty() && last < first)
         message = QStringLiteral("LAST %1 lies before DATE %2").arg(args[1], args[0]);
     if (!message.isEmpty()) {
@@ -155,7 +153,7 @@ int MonthCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         return CliBadInput;
     }
     QString message;
-    const QDate first = parseDate(args[0] + QStringLiteral("-01"), message);
+    const QDate first = ParseCalendarDate(args[0] + QStringLiteral("-01"), message);
     if (!message.isEmpty()) {
         err << QStringLiteral("'%1' is not a month of the form YYYY-MM between 1901-01 and 2050-12")
                    .arg(args[0])

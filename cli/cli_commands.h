@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QStringList>
 #include <QTextStream>
 
@@ -25,9 +26,17 @@ int ReportFailure(const std::exception& failure, QTextStream& err);
 // with a message.
 int FinishOutput(int status, QTextStream& out, QTextStream& err);
 
+// A date written YYYY-MM-DD inside the calendar's range 1901–2050; an invalid date and a
+// message on failure.
+QDate ParseCalendarDate(const QString& text, QString& message);
+
 int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int MonthCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int MobileCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int QQPairCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int NetNameCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int AlmanacCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int ZejiCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int ArticleCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int OmenCommand(const QStringList& args, QTextStream& out, QTextStream& err);

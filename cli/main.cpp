@@ -23,6 +23,15 @@ constexpr CliEntry commands[] = {
      LunarCommand},
     {"month", "month YYYY-MM          the month as the calendar window shows it", MonthCommand},
     {"netname", "netname NAME           the initials of a net name and its trait", NetNameCommand},
+    {"almanac",
+     "almanac DATE           the almanac entry of a day, as the 黄道吉日 window shows it",
+     AlmanacCommand},
+    {"zeji", "zeji PURPOSE FROM TO    the days suited to a purpose and not unsuited, FROM to TO",
+     ZejiCommand},
+    {"article", "article CODE           the title and text of an article of the library",
+     ArticleCommand},
+    {"omen", "omen PAGE              an omen page (0 to 6 or its name) with the double-hours",
+     OmenCommand},
 };
 
 void printUsage(QTextStream& stream)

@@ -3,8 +3,10 @@
 #include "core/chinese_fonts.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 void SetUpReadingDialog(QDialog* dialog, const QString& caption, int clientWidth, int clientHeight)
 {
@@ -29,4 +31,16 @@ QLabel* CreateDialogLabel(const QString& objectName, const QString& text, QWidge
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+void CentreOnScreen(QWidget* window, QSize outerSize)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    if (!outerSize.isValid())
+        outerSize = window->size();
+    const QRect area = screen->availableGeometry();
+    window->move(area.x() + (area.width() - outerSize.width()) / 2,
+                 area.y() + (area.height() - outerSize.height()) / 2);
 }

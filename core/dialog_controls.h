@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QDialog;
@@ -20,3 +21,7 @@ QPushButton* CreateDialogButton(const QString& objectName, const QString& captio
 // A label that shows its text as it stands, never as markup: labels show the user's input and
 // the data files' texts.
 QLabel* CreateDialogLabel(const QString& objectName, const QString& text, QWidget* parent);
+
+// Moves a top-level window to the centre of the primary screen's free area; outerSize is the
+// size of its frame where that is known (its own size otherwise).
+void CentreOnScreen(QWidget* window, QSize outerSize = {});

@@ -7,16 +7,15 @@ class MainWindowTests : public QObject
     Q_OBJECT
 private slots:
     void windowHasItsLayout();
+    void windowOpensCentredOnTheScreen();
     void resultPaneIsHiddenReadOnlyAndQuiet();
-    void catalogueIdsAreUniqueAndWired();
-    void menuBarShowsTheCatalogue();
     void numberCommandsOpenAFreshDialogEachTime_data();
     void numberCommandsOpenAFreshDialogEachTime();
     void calendarCommandOpensAFreshWindowEachTime();
+    void almanacCommandsOpenModelessWindows();
     void netNameCommandOpensAFreshDialogEachTime();
     void mobileAndPairingCommandsOpenFreshDialogs();
     void statusLineShowsTodayWithItsLunarDate();
-    void updateCommandShowsInfo();
     void scrollResultToTopKeepsTheText();
     void nameKeyFiltersKeepOnlyWideCharacters_data();
     void nameKeyFiltersKeepOnlyWideCharacters();

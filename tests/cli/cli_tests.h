@@ -14,10 +14,13 @@ private slots:
     void lunarPrintsOneLinePerDay();
     void lunarCoversTheWholeRange();
     void monthPrintsTheGrid();
+    void almanacPrintsTheDialogsLines();
+    void zejiListsTheChosenDays();
     void netnamePrintsInitialsAndTrait_data();
     void netnamePrintsInitialsAndTrait();
     void failedWriteIsAnError_data();
     void failedWriteIsAnError();
     void dataFileFailuresNameTheFile_data();
     void dataFileFailuresNameTheFile();
+    void articleAndOmenPrintTheirTexts();
 };

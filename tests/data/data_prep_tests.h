@@ -12,6 +12,7 @@ private slots:
     void toolStopsOnABadRowAndLeavesNoFile();
     void tableSplitIntoPartFiles();
     void outputFolderIsMadeAndOldFileReplacedInOneStep();
+    void sourcesBesideTheFolderJoinTheirTable();
     void dataFilesHoldEveryTableAndColumn_data();
     void dataFilesHoldEveryTableAndColumn();
     void scrambledColumnsAreStoredEncoded();

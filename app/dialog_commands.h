@@ -1,0 +1,18 @@
+#pragma once
+
+class TFrmmain;
+struct CatalogueItem;
+
+// Commands that open the readings' modal dialogs: each frees the instance left from an earlier
+// opening, then shows a fresh one.
+void OpenMobileNumber(TFrmmain& window, const CatalogueItem& item);
+void OpenQQNumber(TFrmmain& window, const CatalogueItem& item);
+void OpenAnyNumber(TFrmmain& window, const CatalogueItem& item);
+void OpenQQPairing(TFrmmain& window, const CatalogueItem& item);
+void OpenNetName(TFrmmain& window, const CatalogueItem& item);
+void OpenCalendar(TFrmmain& window, const CatalogueItem& item);
+
+// The almanac windows are modeless: each use opens another beside those already open, and each
+// frees itself when closed.
+void OpenAlmanac(TFrmmain& window, const CatalogueItem& item);
+void OpenDayChooser(TFrmmain& window, const CatalogueItem& item);
