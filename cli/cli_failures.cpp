@@ -17,8 +17,12 @@ int ReportFailure(const std::exception& failure, QTextStream& err)
         return ReportFailure(cause, err);
     }
     if (const auto* data = dynamic_cast<const DatabaseError*>(&failure)) {
-        err << QStringLiteral("moravel-cli: cannot read the data file '%1': %2")
-                   .arg(data->dataFile(), data->message())
+        // The file is named once, up front; the engine's own words follow.
+        const QString file = data->dataFile();
+        QString detail = data->message();
+        if (!file.isEmpty())
+            detail.replace(u'\'' + file + u'\'', QStringLiteral("it"));
+        err << QStringLiteral("moravel-cli: cannot read the data file '%1': %2").arg(file, detail)
             << '\n';
         return CliDataError;
     }

@@ -20,7 +20,7 @@ SqliteConnection openReadOnly(const QString& path)
         throw DatabaseError(QStringLiteral("The connection string names no data file."));
     const QFileInfo file(path);
     if (!file.exists())
-        throw DatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
+        throw DatabaseError(QStringLiteral("'%1' does not exist.").arg(path));
     // Opening a FIFO would wait for a writer; a folder or a device holds no data file.
     if (!file.isFile())
         throw DatabaseError(QStringLiteral("'%1' is not a regular file.").arg(path));
@@ -34,7 +34,7 @@ SqliteConnection openReadOnly(const QString& path)
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteConnection connection(db);
     if (status != SQLITE_OK)
-        throw DatabaseError(QStringLiteral("Cannot open data file '%1': %2")
+        throw DatabaseError(QStringLiteral("'%1' cannot be opened: %2")
                                 .arg(path, db ? engineMessage(db) : QString()));
     return connection;
 }
