@@ -718,6 +718,11 @@ QString SolarTermName(const QDate& date)
     return solarTermOf(Civil(date));
 }
 
+QString SolarTermNameOf(int term)
+{
+    return term >= 1 && term <= 24 ? staticText(solarTermNames[term - 1]) : QString();
+}
+
 QString LunarFestival(const QDate& date)
 {
     return lunarFestivalOf(LunarDateCode(date), date.toJulianDay());

@@ -1,16 +1,21 @@
 #include "catalogue_tests.h"
+#include "chart_host_tests.h"
 #include "exit_question_tests.h"
 #include "information_window_tests.h"
 #include "main_window_tests.h"
 #include "page_command_tests.h"
+#include "person_panel_tests.h"
 #include "result_files_tests.h"
 #include "settings_tests.h"
 #include "test_support.h"
 
 #include "app/settings.h"
+#include "pages/chart_scheme.h"
 
 int main(int argc, char** argv)
 {
+    // The built-in chart host's scheme, as the program registers it before its application.
+    RegisterChartScheme();
     // No test reads or writes the settings and start page of the person running them.
     TemporarySettings settings;
     MainWindowTests mainWindow;
@@ -20,7 +25,9 @@ int main(int argc, char** argv)
     ExitQuestionTests exitQuestion;
     ResultFilesTests resultFiles;
     InformationWindowTests informationWindows;
+    PersonPanelTests personPanel;
+    ChartHostTests chartHost;
     return RunTestObjects(argc, argv,
                           {&mainWindow, &catalogue, &pageCommands, &settingsTests, &exitQuestion,
-                           &resultFiles, &informationWindows});
+                           &resultFiles, &informationWindows, &personPanel, &chartHost});
 }
