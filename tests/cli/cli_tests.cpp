@@ -342,6 +342,8 @@ void CliTests::dataFileFailuresNameTheFile_data()
     QTest::newRow("zeji, file missing")
         << QStringList{"zeji", "嫁娶", "2026-05-01", "2026-05-31"} << "KelBirth.dll"
         << "missing";
+    QTest::newRow("name, stroke table missing") << QStringList{"name", "王", "明"} << "KelFile.dll"
+                                                << "another file";
     QTest::newRow("article, a lookup ended silently")
         << QStringList{"article", "b12"} << "KelBirth.dll"
         << "another file";
