@@ -7,7 +7,10 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
 "$root/scripts/install-deps.sh" --checked
-if command -v ccache >/dev/null 2>&1; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
+# Checkouts at other paths (the engineers' worktrees, CI) share the compiled objects.
+if command -v ccache >/dev/null 2>&1; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+fi
 # CMake's default generator, on purpose: the build must not rely on Ninja making its folders.
 cmake -S "$root" -B "$root/build-checked" -DCMAKE_CXX_COMPILER=clang++ -DMORAVEL_SANITIZE=ON \
     -DMORAVEL_FUZZ=ON -DMORAVEL_FUZZ_SECONDS="$seconds" -DMORAVEL_BUILD_BENCHMARKS=OFF >/dev/null
