@@ -132,11 +132,11 @@ constexpr CatalogueItem catalogue[] = {
     {"Suanming01", "mnuSuanming", u"生辰信息"},
     {"Suanming02", "mnuSuanming", u"八字解析", Plain, ScrollResultToTopCommand},
     {"Suanming03", "mnuSuanming", u"四柱八字", Chart, ChartPageByHint, u"/sm/paipan/pp_bazi.asp"},
-    {"Suanming04", "mnuSuanming", u"生日论命"},
+    {"Suanming04", "mnuSuanming", u"生日论命", Plain, PersonReadingCommand, nullptr, nullptr, int(PersonReading::Birthday)},
     {"Suanming05", "mnuSuanming", u"称骨论命"},
-    {"Suanming06", "mnuSuanming", u"属相论命"},
+    {"Suanming06", "mnuSuanming", u"属相论命", Plain, PersonReadingCommand, nullptr, nullptr, int(PersonReading::Zodiac)},
     {"Suanming07", "mnuSuanming", u"测字论命"},
-    {"Suanming08", "mnuSuanming", u"血型论命"},
+    {"Suanming08", "mnuSuanming", u"血型论命", Plain, PersonReadingCommand, nullptr, nullptr, int(PersonReading::BloodType)},
     {"Suanming09", "mnuSuanming", u"指纹论命"},
     {"Suanming10", "mnuSuanming", u"三世财运", Sep},
     {"Suanming11", "mnuSuanming", u"流年运势"},
@@ -153,14 +153,14 @@ constexpr CatalogueItem catalogue[] = {
     {"Xingzuo02", "mnuXingzuo", u"明日运程", Hidden},
     {"Xingzuo03", "mnuXingzuo", u"本周运程", Hidden},
     {"Xingzuo04", "mnuXingzuo", u"本月运程", Hidden},
-    {"Xingzuo05", "mnuXingzuo", u"本年运程"},
-    {"Xingzuo06", "mnuXingzuo", u"星座运程", Sep},
-    {"Xingzuo07", "mnuXingzuo", u"情商解析"},
-    {"Xingzuo08", "mnuXingzuo", u"星座实力"},
-    {"Xingzuo09", "mnuXingzuo", u"星座名人"},
-    {"Xingzuo10", "mnuXingzuo", u"身体保健"},
-    {"Xingzuo11", "mnuXingzuo", u"五大建议"},
-    {"Xingzuo12", "mnuXingzuo", u"星座缺陷"},
+    {"Xingzuo05", "mnuXingzuo", u"本年运程", Plain, PersonReadingCommand, nullptr, nullptr, int(PersonReading::Year)},
+    {"Xingzuo06", "mnuXingzuo", u"星座运程", Sep, PersonReadingCommand, nullptr, nullptr, int(PersonReading::StarSign)},
+    {"Xingzuo07", "mnuXingzuo", u"情商解析", Plain, PersonReadingCommand, nullptr, nullptr, int(PersonReading::EmotionalQuotient)},
+    {"Xingzuo08", "mnuXingzuo", u"星座实力", Plain, PersonReadingCommand, nullptr, nullptr, int(PersonReading::Strength)},
+    {"Xingzuo09", "mnuXingzuo", u"星座名人", Plain, PersonReadingCommand, nullptr, nullptr, int(PersonReading::Celebrities)},
+    {"Xingzuo10", "mnuXingzuo", u"身体保健", Plain, PersonReadingCommand, nullptr, nullptr, int(PersonReading::Health)},
+    {"Xingzuo11", "mnuXingzuo", u"五大建议", Plain, PersonReadingCommand, nullptr, nullptr, int(PersonReading::Advice)},
+    {"Xingzuo12", "mnuXingzuo", u"星座缺陷", Plain, PersonReadingCommand, nullptr, nullptr, int(PersonReading::Flaws)},
     {"Xingzuo13", "mnuXingzuo", u"星座缘分", Sep},
     {"Xingzuo14", "mnuXingzuo", u"星术排盘"},
     {"Xingzuo15", "mnuXingzuo", u"星座排盘", Hidden},
@@ -476,6 +476,9 @@ constexpr CatalogueItem catalogue[] = {
 
     // Ours: the person panel, where the readings of one person are entered and offered.
     {"PersonReadings", nullptr, u"个人测算", Plain, ShowPersonPanelCommand, u"输入姓名与生辰，测算姓名、三才、血型、生肖与星座"},
+
+    // Ours: the article library, offered in the side bar.
+    {"ArticleLibrary", nullptr, u"文章库", Plain, OpenArticleLibrary, u"按类浏览全部文章，输入字词即可检索"},
 
 };
 // clang-format on

@@ -6,8 +6,10 @@
 #include "app/exit_question.h"
 #include "app/panels.h"
 #include "app/person_panel.h"
+#include "app/promotion_panel.h"
 #include "app/result_files.h"
 #include "app/result_view.h"
+#include "app/settings.h"
 #include "app/side_bar.h"
 #include "calendar/date_cn.h"
 #include "core/chinese_fonts.h"
@@ -102,10 +104,19 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
     createStatusBar();
     FillOtherProductsMenu(CatalogueMenu(*this, u"mnuFuwuProducts"));
     resultFiles = new ResultFiles(RzMemo1, subject, this);
+    AddResultFileButtons(*this);
     ServeBuiltInCharts(*this);
     resize(792, 566);
 
     CentreOnScreen(this, outerSize); // the frame around the client area
+
+    promotion = new PromotionPanel(EmbeddedWB1, EmbeddedWB2, Memo1, this);
+    FormCreate();
+}
+
+void TFrmmain::FormCreate()
+{
+    promotion->SetUp({.server = QUrl::fromUserInput(SettingValue(Setting::PromotionServer))});
 }
 
 void TFrmmain::closeEvent(QCloseEvent* event)
@@ -202,6 +213,11 @@ void TFrmmain::createWorkArea(QWidget* parent)
     Image15->setObjectName(QStringLiteral("Image15"));
     layout->addWidget(Image15, 0, 0);
 
+    // Created next, the centre browser lies under whatever the work area shows later (the
+    // result view, the person panel), and shows again when they are hidden.
+    EmbeddedWB1 = createBrowser(QStringLiteral("EmbeddedWB1"), RzPanel4);
+    EmbeddedWB1->setGeometry(2, 2, 595, 359);
+
     resultView = new ResultView(RzPanel4);
     RzMemo1 = resultView->RzMemo1;
     layout->addWidget(resultView, 0, 0);
@@ -214,13 +230,22 @@ void TFrmmain::createWorkArea(QWidget* parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->hide();
 
-    EmbeddedWB1 = createBrowser(QStringLiteral("EmbeddedWB1"), RzPanel4);
-    EmbeddedWB1->setGeometry(2, 2, 595, 359);
-
     resultPane = std::make_unique<MemoResultPane>(
         RzMemo1, [this] { ShowResultPane(); }, [this] { ScrollResultToTop(); });
     personPanel->wireReading(PersonReading::NameAnalysis, [this] { RzBitBtn11Click(); });
     personPanel->wireReading(PersonReading::ThreeTalents, [this] { RzBitBtn3Click(); });
+    personPanel->wireReading(PersonReading::BloodType, [this] { RzBitBtn7Click(); });
+    personPanel->wireReading(PersonReading::Zodiac, [this] { RzBitBtn9Click(); });
+    personPanel->wireReading(PersonReading::StarSign, [this] { RzBitBtn10Click(); });
+    personPanel->wireReading(PersonReading::Birthday, [this] { RzBitBtn5Click(); });
+    personPanel->wireReading(PersonReading::Year, [this] { RzBitBtnsaveClick(); });
+    personPanel->wireReading(PersonReading::EmotionalQuotient,
+                             [this] { EmotionalQuotientClick(); });
+    personPanel->wireReading(PersonReading::Strength, [this] { StrengthClick(); });
+    personPanel->wireReading(PersonReading::Celebrities, [this] { CelebritiesClick(); });
+    personPanel->wireReading(PersonReading::Health, [this] { HealthClick(); });
+    personPanel->wireReading(PersonReading::Advice, [this] { AdviceClick(); });
+    personPanel->wireReading(PersonReading::Flaws, [this] { FlawsClick(); });
     connect(personPanel, &PersonPanel::closeRequested, this, &TFrmmain::closePersonPanel);
     connect(resultView, &ResultView::backRequested, this, &TFrmmain::showPersonPanel);
 }
@@ -241,7 +266,7 @@ void TFrmmain::closePersonPanel()
 
 void TFrmmain::runPersonReading(PersonReading reading)
 {
-    if (!PersonEntryError(personPanel->entry()).isEmpty())
+    if (!personPanel->entryFault(reading).isEmpty())
         showPersonPanel();
     personPanel->runReading(reading);
 }

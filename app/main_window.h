@@ -11,6 +11,7 @@ class GradientPanel;
 class MemoResultPane;
 class PersonPanel;
 class PictureBox;
+class PromotionPanel;
 class QCloseEvent;
 class QDate;
 class QFrame;
@@ -58,6 +59,8 @@ public:
     QPushButton* RzBitBtn4 = nullptr; // 退出
     QStatusBar* RzStatusBar1 = nullptr;
 
+    PromotionPanel* promotion = nullptr; // drives EmbeddedWB1, EmbeddedWB2 and Memo1
+
     // Filled by whoever enters the person; the readings only read it.
     CurrentSubject subject;
 
@@ -71,6 +74,10 @@ public:
     // The status bar's date line: Gregorian date, weekday and, inside the calendar's range, the
     // lunar date and any solar term of the day.
     static QString TodayLine(const QDate& today);
+
+    // The creation handler: runs the promotion set-up, which may wait for the promotion
+    // server (3 s at the most) before the window can be shown.
+    void FormCreate();
 
     // Brings the first line of the result pane back to the top, text unchanged.
     void ScrollResultToTop();
@@ -88,6 +95,21 @@ public:
     // the three talents.
     void RzBitBtn11Click();
     void RzBitBtn3Click();
+
+    // The personal readings of the current subject (app/person_commands.cpp): blood type,
+    // birthday, zodiac, star sign, the year (RzBitBtnsave, not a save) and the six star-sign
+    // articles.
+    void RzBitBtn7Click();
+    void RzBitBtn5Click();
+    void RzBitBtn9Click();
+    void RzBitBtn10Click();
+    void RzBitBtnsaveClick();
+    void EmotionalQuotientClick();
+    void StrengthClick();
+    void CelebritiesClick();
+    void HealthClick();
+    void AdviceClick();
+    void FlawsClick();
 
     // Key filters for name inputs: keep codes of 127 and above, backspace and Enter; any other
     // key becomes the null character.

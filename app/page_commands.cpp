@@ -1,7 +1,9 @@
 #include "app/page_commands.h"
 
 #include "app/command_catalogue.h"
+#include "app/library_shelves.h"
 #include "app/main_window.h"
+#include "pages/article_library_window.h"
 #include "pages/article_window.h"
 #include "pages/gender_chart_window.h"
 #include "pages/omen_window.h"
@@ -33,6 +35,21 @@ void dxBarButton335Click(TFrmmain& window, const CatalogueItem& item)
 void dxBarButton407Click(TFrmmain& window, const CatalogueItem& item)
 {
     showArticleOfHint(window, item);
+}
+
+std::optional<QString> ArticleCodeOf(const CatalogueItem& item)
+{
+    if (item.command == OpenArticleWithCode)
+        return QString::fromUtf16(item.argument);
+    if (item.command == dxBarButton171Click || item.command == dxBarButton335Click ||
+        item.command == dxBarButton407Click)
+        return ItemHint(item);
+    return std::nullopt;
+}
+
+void OpenArticleLibrary(TFrmmain& window, const CatalogueItem&)
+{
+    ShowArticleLibrary(LibraryShelves(), &window);
 }
 
 void OpenOmenPage(TFrmmain& window, const CatalogueItem& item)

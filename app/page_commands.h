@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 class TFrmmain;
 struct CatalogueItem;
 
@@ -15,6 +19,12 @@ void OpenArticleWithCode(TFrmmain& window, const CatalogueItem& item);
 void dxBarButton171Click(TFrmmain& window, const CatalogueItem& item);
 void dxBarButton335Click(TFrmmain& window, const CatalogueItem& item);
 void dxBarButton407Click(TFrmmain& window, const CatalogueItem& item);
+
+// The code of the article a row opens; nothing for a row that opens none.
+std::optional<QString> ArticleCodeOf(const CatalogueItem& item);
+
+// The article library window, its tree ordered by the menus (see LibraryShelves).
+void OpenArticleLibrary(TFrmmain& window, const CatalogueItem& item);
 
 // ShowOmenPage with the row's argument as the window caption and its number as the page.
 void OpenOmenPage(TFrmmain& window, const CatalogueItem& item);

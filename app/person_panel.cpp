@@ -151,20 +151,27 @@ PersonPanel::PersonPanel(CurrentSubject& subject, NameKeyFilter surnameKeys,
     createFields();
     createReadingButtons();
 
-    auto* bottom = new QHBoxLayout;
+    footer = new QHBoxLayout;
     auto* note = new QLabel(
         QStringLiteral("命理之说源于民间传统，仅供参考与消遣，人生终究由自己把握。"), this);
     note->setStyleSheet(QStringLiteral("color: #8a6d3b; background: none;"));
-    bottom->addWidget(note, 1);
-    CloseButton = new QPushButton(QStringLiteral("关闭"), this);
-    CloseButton->setObjectName(QStringLiteral("PersonPanelCloseButton"));
-    CloseButton->setFixedSize(72, 21);
-    CloseButton->setAutoDefault(false);
-    connect(CloseButton, &QPushButton::clicked, this, &PersonPanel::closeRequested);
-    bottom->addWidget(CloseButton);
+    footer->addWidget(note, 1);
     column->addStretch(1);
-    column->addLayout(bottom);
+    column->addLayout(footer);
+    CloseButton = addFooterButton(QStringLiteral("PersonPanelCloseButton"), QStringLiteral("关闭"));
+    connect(CloseButton, &QPushButton::clicked, this, &PersonPanel::closeRequested);
     hide();
+}
+
+QPushButton* PersonPanel::addFooterButton(const QString& objectName, const QString& caption)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    button->setFixedSize(72, 21);
+    button->setAutoDefault(false);
+    // 关闭 stays last.
+    footer->insertWidget(CloseButton ? footer->indexOf(CloseButton) : footer->count(), button);
+    return button;
 }
 
 void PersonPanel::createFields()
@@ -292,7 +299,7 @@ void PersonPanel::wireReading(PersonReading reading, std::function<void()> run)
 void PersonPanel::runReading(PersonReading reading)
 {
     const std::function<void()>& run = readings[int(reading)];
-    if (run && takeEntry())
+    if (run && takeEntry(reading))
         run();
 }
 
@@ -307,13 +314,22 @@ PersonEntry PersonPanel::entry() const
     return entry;
 }
 
-bool PersonPanel::takeEntry()
+QString PersonPanel::entryFault(PersonReading reading) const
 {
     const PersonEntry person = entry();
-    if (const QString fault = PersonEntryError(person); !fault.isEmpty()) {
+    QString fault = PersonEntryError(person);
+    // The blood type may stay empty for every other reading; this one would write nothing.
+    if (fault.isEmpty() && reading == PersonReading::BloodType && person.bloodType.isEmpty())
+        fault = QStringLiteral("请选择血型！");
+    return fault;
+}
+
+bool PersonPanel::takeEntry(PersonReading reading)
+{
+    if (const QString fault = entryFault(reading); !fault.isEmpty()) {
         ShowInfo(fault);
         return false;
     }
-    subject = SubjectOfPerson(person);
+    subject = SubjectOfPerson(entry());
     return true;
 }

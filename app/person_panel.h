@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -79,11 +80,19 @@ public:
     // What a click on the reading's button does; nothing when it is not wired.
     void runReading(PersonReading reading);
 
+    // A button added to the panel's foot, left of 关闭.
+    QPushButton* addFooterButton(const QString& objectName, const QString& caption);
+
     // The entry as the fields hold it.
     PersonEntry entry() const;
 
-    // Fills the current subject from the entry; with a fault, shows it and leaves the subject.
-    bool takeEntry();
+    // What keeps the reading from taking the entry: its first fault, or for 血型论命 a blood
+    // type not chosen; empty when nothing does.
+    QString entryFault(PersonReading reading) const;
+
+    // Fills the current subject from the entry for the reading; with a fault, shows it and
+    // leaves the subject.
+    bool takeEntry(PersonReading reading);
 
 signals:
     void closeRequested();
@@ -97,4 +106,5 @@ private:
     NameKeyFilter givenNameKeys;
     std::array<QPushButton*, PersonReadingCount> readingButtons{};
     std::array<std::function<void()>, PersonReadingCount> readings;
+    QHBoxLayout* footer = nullptr;
 };

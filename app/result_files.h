@@ -56,3 +56,8 @@ QString ResultFileText(const QByteArray& bytes);
 
 void SaveResultCommand(TFrmmain& window, const CatalogueItem& item);
 void OpenRecordCommand(TFrmmain& window, const CatalogueItem& item);
+
+// The three file items as buttons that follow their actions: 保存测算, 另存测算 and 打开记录 in
+// the result view's row beside 返回, and 打开记录 on the person panel as well, so that a saved
+// record opens before any reading.
+void AddResultFileButtons(TFrmmain& window);

@@ -31,7 +31,6 @@ struct SideBarLink
 constexpr SideBarSection sections[] = {
     {u"常用工具", 1},
     {u"更多测算", 3},
-    {u"测算记录", 2},
 };
 
 // The menus that no menu of the bar links are offered under 更多测算.
@@ -54,8 +53,7 @@ constexpr SideBarLink links[] = {
     {u"更多测算", "mnuXiangxue"},
     {u"更多测算", "mnuShouxiang"},
     {u"更多测算", "grpMingli"},
-    {u"测算记录", "OpenRecordItem"},
-    {u"测算记录", "SaveResultItem"},
+    {u"更多测算", "ArticleLibrary"}, // 文章库
 };
 
 // Items that no menu holds, offered together in a pop-up of the side bar's own.

@@ -1,7 +1,6 @@
 #include "calendar/almanac.h"
 #include "calendar/almanac_dialog.h"
 #include "calendar/day_chooser.h"
-#include "core/guarded_application.h"
 #include "data/connection_strings.h"
 #include "data/query.h"
 
@@ -62,16 +61,3 @@ void listPurposes(benchmark::State& state)
 BENCHMARK(listPurposes)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuardedApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,5 @@
 #include "calendar/date_cn.h"
 #include "calendar/date_win.h"
-#include "core/guarded_application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,16 +41,3 @@ BENCHMARK_CAPTURE(browseMonths, showMonth, false)->Unit(benchmark::kMicrosecond)
 BENCHMARK_CAPTURE(browseMonths, showMonthAndDraw, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuardedApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -44,3 +44,4 @@ int StrokesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int ArticleCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int OmenCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int BaziCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int PersonCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -31,12 +31,16 @@ constexpr CliEntry commands[] = {
     {"name", "name SURNAME GIVEN      the five grids of a name and their readings", NameCommand},
     {"sancai", "sancai SURNAME GIVEN    the three talents of a name", SanCaiCommand},
     {"strokes", "strokes TEXT           the stroke count of each character", StrokesCommand},
-    {"article", "article CODE           the title and text of an article of the library",
+    {"article",
+     "article CODE           the title and text of an article of the library\n"
+     "  article --search WORDS the codes and titles of the articles holding the words",
      ArticleCommand},
     {"omen", "omen PAGE              an omen page (0 to 6 or its name) with the double-hours",
      OmenCommand},
     {"bazi", "bazi DATE TIME SEX     the four pillars, luck pillars and years of a birth",
      BaziCommand},
+    {"person", "person READING ...     a reading of one person (--help for the options)",
+     PersonCommand},
 };
 
 void printUsage(QTextStream& stream)

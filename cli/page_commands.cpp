@@ -1,12 +1,37 @@
 #include "cli/cli_commands.h"
 
 #include "data/lookups.h"
+#include "pages/article_library.h"
 #include "pages/omen_pages.h"
+
+namespace {
+
+// One line per article whose title or text holds every word: code and title, tab-separated.
+int searchArticles(const QString& words, QTextStream& out, QTextStream& err)
+{
+    try {
+        const QList<LibraryArticle> found = ArticleLibrary::Load().search(words);
+        for (const LibraryArticle& article : found)
+            out << article.code << '\t' << article.title << '\n';
+        if (found.isEmpty())
+            err << QStringLiteral("没有找到含“%1”的文章。").arg(words.simplified()) << '\n';
+    } catch (const SilentAbort&) {
+        err << QStringLiteral("无法读取数据文件 KelBirth.dll。") << '\n';
+        return CliDataError;
+    }
+    return CliSuccess;
+}
+
+} // namespace
 
 int ArticleCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    if (args.size() != 1) {
-        err << "usage: moravel-cli article CODE\n";
+    if (args.size() == 2 && args.front() == QLatin1String("--search") &&
+        !SearchWords(args.back()).isEmpty())
+        return searchArticles(args.back(), out, err);
+    if (args.size() != 1 || args.front().startsWith(QLatin1String("--"))) {
+        err << "usage: moravel-cli article CODE\n"
+               "       moravel-cli article --search WORDS\n";
         return CliBadInput;
     }
     const std::optional<NoterArticle> article = FindArticle(args.front());

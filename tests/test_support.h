@@ -58,3 +58,14 @@ inline int RunTestObjects(int argc, char** argv, std::initializer_list<QObject*>
     }
     return failures;
 }
+
+#ifdef QT_WIDGETS_LIB
+// Types text of any script one character at a time, each a key press carrying its text, as an
+// input method commits it; QTest::keyClicks takes Latin-1 only.
+inline void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+}
+#endif

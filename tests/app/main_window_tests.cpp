@@ -5,6 +5,7 @@
 #include "app/command_catalogue.h"
 #include "app/main_window.h"
 #include "app/panels.h"
+#include "app/promotion_panel.h"
 #include "calendar/almanac_dialog.h"
 #include "calendar/date_win.h"
 #include "calendar/day_chooser_window.h"
@@ -63,8 +64,9 @@ void MainWindowTests::windowHasItsLayout()
         QVERIFY(browser);
         QVERIFY(!browser->isVisible());
     }
-    QCOMPARE(window.EmbeddedWB1->geometry(), QRect(2, 2, 595, 359));
-    QCOMPARE(window.EmbeddedWB2->geometry(), QRect(-12, -16, 803, 107));
+    // No promotion server is configured: both browsers are hidden out of sight.
+    QCOMPARE(window.EmbeddedWB1->geometry(), QRect(2, PromotionPanel::HiddenCentreTop, 595, 359));
+    QCOMPARE(window.EmbeddedWB2->geometry(), QRect(-12, PromotionPanel::HiddenBannerTop, 803, 107));
     QVERIFY(!window.Memo1->isVisible());
     QVERIFY(window.Image15->isVisible());
 }

@@ -177,8 +177,8 @@ void PageCommandTests::sideBarOffersTheArticlesInNoMenu()
     QCOMPARE(FrmNote->windowTitle(), QStringLiteral("称骨算命法"));
 }
 
-// Every menu item that opens an article finds it in the program's library, apart from the
-// placeholder items captioned "New Item" and the three folk classics still awaited.
+// Every menu item that opens an article finds it, title and text, in the program's library,
+// apart from the placeholder items captioned "New Item" and the three folk classics still awaited.
 void PageCommandTests::everyArticleItemFindsItsArticle()
 {
     const QStringList awaited = {"b7", "b9", "b10"};
@@ -190,7 +190,8 @@ void PageCommandTests::everyArticleItemFindsItsArticle()
         const QString code = articleCode(item);
         ++articles;
         const std::optional<NoterArticle> article = FindArticle(code);
-        if ((!article || article->text.isEmpty()) && !awaited.contains(code))
+        const bool complete = article && !article->title.isEmpty() && !article->text.isEmpty();
+        if (!complete && !awaited.contains(code))
             missing << code;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));

@@ -6,11 +6,14 @@
 #include "app/person_panel.h"
 #include "app/result_view.h"
 #include "core/gbk_text.h"
+#include "core/result_pane.h"
+#include "readings/personal_readings.h"
 #include "test_support.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
@@ -124,19 +127,23 @@ void PersonPanelTests::nameFieldsKeepOnlyChineseText()
 // clang-format off
 void PersonPanelTests::inputFaultsAreShownAndWriteNothing_data()
 {
+    QTest::addColumn<PersonReading>("reading");
     QTest::addColumn<QString>("surname");
     QTest::addColumn<QString>("date");
     QTest::addColumn<int>("hour");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no surname") << "" << "1980-05-07" << 8 << "请输入姓氏！";
-    QTest::newRow("date before 1901") << "王" << "1899-05-07" << 8 << "出生日期须在1901年至2050年之间！";
-    QTest::newRow("no such date") << "王" << "1980-13-01" << 8 << "请输入正确的出生日期，例如1980-05-07！";
-    QTest::newRow("no hour") << "王" << "1980-05-07" << -1 << "请选择出生时辰！";
+    const PersonReading names = PersonReading::NameAnalysis;
+    QTest::newRow("no surname") << names << "" << "1980-05-07" << 8 << "请输入姓氏！";
+    QTest::newRow("date before 1901") << names << "王" << "1899-05-07" << 8 << "出生日期须在1901年至2050年之间！";
+    QTest::newRow("no such date") << names << "王" << "1980-13-01" << 8 << "请输入正确的出生日期，例如1980-05-07！";
+    QTest::newRow("no hour") << names << "王" << "1980-05-07" << -1 << "请选择出生时辰！";
+    QTest::newRow("血型论命 without a blood type") << PersonReading::BloodType << "王" << "1980-05-07" << 8 << "请选择血型！";
 }
 // clang-format on
 
 void PersonPanelTests::inputFaultsAreShownAndWriteNothing()
 {
+    QFETCH(PersonReading, reading);
     QFETCH(QString, surname);
     QFETCH(QString, date);
     QFETCH(int, hour);
@@ -147,7 +154,7 @@ void PersonPanelTests::inputFaultsAreShownAndWriteNothing()
     window.showPersonPanel();
     PersonPanel& panel = *window.personPanel;
     enterPerson(panel, surname, QStringLiteral("明"), date, hour, QString());
-    QTest::mouseClick(panel.readingButton(PersonReading::NameAnalysis), Qt::LeftButton);
+    QTest::mouseClick(panel.readingButton(reading), Qt::LeftButton);
     QCOMPARE(recorder.infos, QStringList{message});
     QVERIFY(window.subject.Surname.isEmpty());
     QVERIFY(panel.isVisible());
@@ -155,7 +162,7 @@ void PersonPanelTests::inputFaultsAreShownAndWriteNothing()
     QVERIFY(window.RzMemo1->toPlainText().isEmpty());
 }
 
-void PersonPanelTests::everyReadingHasAButtonAndOnlyWiredOnesAreEnabled()
+void PersonPanelTests::everyReadingHasAnEnabledButton()
 {
     TFrmmain window;
     const QStringList captions{"姓名分析", "三才吉凶", "血型论命", "属相论命", "星座运程",
@@ -167,11 +174,90 @@ void PersonPanelTests::everyReadingHasAButtonAndOnlyWiredOnesAreEnabled()
         QVERIFY(button);
         QCOMPARE(button->text(), captions[i]);
         names.insert(button->objectName());
-        const bool wired = i <= int(PersonReading::ThreeTalents);
-        QCOMPARE(button->isEnabled(), wired);
+        QVERIFY(button->isEnabled());
     }
     QCOMPARE(names.size(), PersonReadingCount);
     QVERIFY(!names.contains(QStringLiteral("RzBitBtn3")) && !names.contains("RzBitBtn5"));
+}
+
+// 张三, born 1980-05-07 at eight with blood type AB: each reading's button and its item of 算命
+// or 星座 write what the reading itself writes for that subject.
+void PersonPanelTests::buttonAndMenuItemWriteTheirReading_data()
+{
+    QTest::addColumn<PersonReading>("reading");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("expected");
+    PersonEntry person{QStringLiteral("张"), QStringLiteral("三"), QDate(1980, 5, 7), 8,
+                       QStringLiteral("AB型")};
+    const CurrentSubject subject = SubjectOfPerson(person);
+    const auto linesOf = [&](auto reading) {
+        ResultLines pane;
+        reading(subject, pane);
+        return pane.lines;
+    };
+    const auto article = [&](StarSignArticleKind kind) {
+        return linesOf(
+            [kind](const CurrentSubject& s, ResultPane& p) { StarSignArticleReading(s, p, kind); });
+    };
+    using P = PersonReading;
+    using K = StarSignArticleKind;
+    QTest::newRow("血型论命") << P::BloodType << "Suanming08" << linesOf(BloodTypeReading);
+    QTest::newRow("属相论命") << P::Zodiac << "Suanming06" << linesOf(ZodiacReading);
+    QTest::newRow("生日论命") << P::Birthday << "Suanming04" << linesOf(BirthdayReading);
+    QTest::newRow("星座运程") << P::StarSign << "Xingzuo06" << linesOf(StarSignReading);
+    QTest::newRow("本年运程") << P::Year << "Xingzuo05" << linesOf(YearReading);
+    QTest::newRow("情商解析") << P::EmotionalQuotient << "Xingzuo07"
+                              << article(K::EmotionalQuotient);
+    QTest::newRow("星座实力") << P::Strength << "Xingzuo08" << article(K::Strength);
+    QTest::newRow("星座名人") << P::Celebrities << "Xingzuo09" << article(K::Celebrities);
+    QTest::newRow("身体保健") << P::Health << "Xingzuo10" << article(K::Health);
+    QTest::newRow("五大建议") << P::Advice << "Xingzuo11" << article(K::Advice);
+    QTest::newRow("星座缺陷") << P::Flaws << "Xingzuo12" << article(K::Flaws);
+}
+
+void PersonPanelTests::buttonAndMenuItemWriteTheirReading()
+{
+    QFETCH(PersonReading, reading);
+    QFETCH(QString, item);
+    QFETCH(QStringList, expected);
+    // The header, and real text from the program's own data files after the empty lines.
+    QVERIFY(expected.first().startsWith(QStringLiteral("张三,")));
+    QVERIFY(expected.last().trimmed().size() > 20);
+
+    MessageRecorder recorder;
+    TFrmmain window;
+    window.show();
+    window.showPersonPanel();
+    enterPerson(*window.personPanel, QStringLiteral("张"), QStringLiteral("三"),
+                QStringLiteral("1980-05-07"), 8, QStringLiteral("AB型"));
+    QTest::mouseClick(window.personPanel->readingButton(reading), Qt::LeftButton);
+    QVERIFY(window.resultView->isVisible());
+    QCOMPARE(window.RzMemo1->toPlainText(), expected.join(u'\n'));
+
+    QTest::mouseClick(window.resultView->backButton, Qt::LeftButton);
+    window.RzMemo1->clear();
+    QAction* action = CatalogueAction(window, item);
+    QCOMPARE(action->text(), PersonReadingCaption(reading));
+    action->trigger();
+    QVERIFY(window.resultView->isVisible());
+    QCOMPARE(window.RzMemo1->toPlainText(), expected.join(u'\n'));
+    QVERIFY(recorder.infos.isEmpty() && recorder.errors.isEmpty());
+}
+
+void PersonPanelTests::hiddenStarItemsStayHidden()
+{
+    TFrmmain window;
+    window.show();
+    QMenu* stars = CatalogueMenu(window, u"mnuXingzuo");
+    stars->popup(QPoint(200, 200));
+    for (const char16_t* id :
+         {u"Xingzuo01", u"Xingzuo02", u"Xingzuo03", u"Xingzuo04", u"Xingzuo15", u"Xingzuo16"}) {
+        QAction* action = CatalogueAction(window, id);
+        QVERIFY2(!action->isVisible(), qPrintable(action->text()));
+        QVERIFY(stars->actionGeometry(action).isEmpty());
+    }
+    QVERIFY(!stars->actionGeometry(CatalogueAction(window, u"Xingzuo05")).isEmpty());
+    stars->close();
 }
 
 void PersonPanelTests::panelAndPaneLieOverTheCentreBrowser()
@@ -184,6 +270,7 @@ void PersonPanelTests::panelAndPaneLieOverTheCentreBrowser()
         return stack.indexOf(upper) > stack.indexOf(lower);
     };
 
+    const QRect browserPlace = window.EmbeddedWB1->geometry();
     window.showPersonPanel();
     QCOMPARE(window.RzPanel4->size(), QSize(616, 410)); // the panel fits without growing it
     QCOMPARE(window.personPanel->geometry(), window.RzPanel4->rect());
@@ -200,7 +287,7 @@ void PersonPanelTests::panelAndPaneLieOverTheCentreBrowser()
     QTest::mouseClick(window.personPanel->CloseButton, Qt::LeftButton);
     QVERIFY(!window.personPanel->isVisible() && !window.resultView->isVisible());
     QVERIFY(window.Image15->isVisible());
-    QCOMPARE(window.EmbeddedWB1->geometry(), QRect(2, 2, 595, 359));
+    QCOMPARE(window.EmbeddedWB1->geometry(), browserPlace);
 }
 
 void PersonPanelTests::sideBarAndNamingMenuReachThePanel()

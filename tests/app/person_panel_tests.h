@@ -10,7 +10,10 @@ private slots:
     void nameFieldsKeepOnlyChineseText();
     void inputFaultsAreShownAndWriteNothing_data();
     void inputFaultsAreShownAndWriteNothing();
-    void everyReadingHasAButtonAndOnlyWiredOnesAreEnabled();
+    void everyReadingHasAnEnabledButton();
+    void buttonAndMenuItemWriteTheirReading_data();
+    void buttonAndMenuItemWriteTheirReading();
+    void hiddenStarItemsStayHidden();
     void panelAndPaneLieOverTheCentreBrowser();
     void sideBarAndNamingMenuReachThePanel();
 };

@@ -4,14 +4,18 @@
 
 #include "app/command_catalogue.h"
 #include "app/main_window.h"
+#include "app/person_panel.h"
 #include "app/result_files.h"
+#include "app/result_view.h"
 #include "core/gbk_text.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -39,6 +43,9 @@ void chooseInDialog(const QString& path, QString* proposal = nullptr)
             dialog->reject();
             return;
         }
+        // A dialog shown before keeps the focus in its name field, which selectFile leaves alone.
+        if (QWidget* focus = dialog->focusWidget())
+            focus->clearFocus();
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
     });
@@ -75,6 +82,50 @@ void ResultFilesTests::saveAndOpenRoundTripThroughTheDialogs()
     QCOMPARE(window.RzMemo1->toPlainText(), report);
     // Both dialogs are the window's own, kept between uses.
     QCOMPARE(window.findChildren<QFileDialog*>().size(), 2);
+}
+
+void ResultFilesTests::fileButtonsStandBesideBackAndOnThePanel()
+{
+    QTemporaryDir folder;
+    const QString record = folder.filePath(QStringLiteral("record.txt"));
+    {
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ResultFileBytes(report));
+    }
+    MessageRecorder recorder;
+    TFrmmain window;
+    window.show();
+    QStringList row;
+    for (const QPushButton* button : window.resultView->findChildren<QPushButton*>())
+        row << button->text();
+    QCOMPARE(row, (QStringList{"返回", "保存测算", "另存测算", "打开记录..."}));
+    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("SideSection_测算记录")));
+    QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("SideLink_OpenRecordItem")));
+
+    // Before any reading, the panel opens a saved record into the result view.
+    window.showPersonPanel();
+    auto* open = window.personPanel->findChild<QPushButton*>("PersonPanel_OpenRecordItem");
+    QVERIFY(open && open->isVisible());
+    chooseInDialog(record);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(window.resultView->isVisible() && !window.personPanel->isVisible());
+    QCOMPARE(window.RzMemo1->toPlainText(), report);
+
+    // Both save buttons propose the subject's name and save the pane.
+    window.subject.Surname = QStringLiteral("张");
+    window.subject.GivenName = QStringLiteral("三");
+    for (const QString& id :
+         {QStringLiteral("SaveResultItem"), QStringLiteral("SaveResultAsItem")}) {
+        const QString copy = folder.filePath(id);
+        QString proposal;
+        chooseInDialog(copy, &proposal);
+        QTest::mouseClick(window.resultView->findChild<QPushButton*>("Result_" + id),
+                          Qt::LeftButton);
+        QCOMPARE(proposal, QStringLiteral("保存|张三"));
+        QCOMPARE(readAll(copy + QStringLiteral(".txt")), readAll(record));
+    }
+    QVERIFY(recorder.infos.isEmpty());
 }
 
 void ResultFilesTests::aPaneOfBlanksShowsNoDialog()

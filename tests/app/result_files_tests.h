@@ -7,6 +7,7 @@ class ResultFilesTests : public QObject
     Q_OBJECT
 private slots:
     void saveAndOpenRoundTripThroughTheDialogs();
+    void fileButtonsStandBesideBackAndOnThePanel();
     void aPaneOfBlanksShowsNoDialog();
     void keptPathMakesTheNextProposalAWildcard();
     void onlyTheSevenForbiddenCharactersCount();

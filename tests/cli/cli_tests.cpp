@@ -2,6 +2,7 @@
 
 #include "cli_runner.h"
 #include "data/lookups.h"
+#include "pages/article_library.h"
 #include "pages/omen_pages.h"
 #include "readings/mobile_number.h"
 #include "readings/net_name.h"
@@ -66,6 +67,8 @@ void CliTests::mobileAndPairingPrintTheirReadings()
 // clang-format off
 void CliTests::rejectsBadInput_data()
 {
+    const QString articleUsage = "usage: moravel-cli article CODE\n"
+                                 "       moravel-cli article --search WORDS";
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::newRow("letters") << QStringList{"number", "12ab"}
@@ -97,7 +100,11 @@ void CliTests::rejectsBadInput_data()
                                         << "usage: moravel-cli qqpair QQ1 QQ2";
     QTest::newRow("article: unknown code") << QStringList{"article", "ZX999"}
                                            << "没有代码为“ZX999”的文章。";
-    QTest::newRow("article: no code") << QStringList{"article"} << "usage: moravel-cli article CODE";
+    QTest::newRow("article: no code") << QStringList{"article"} << articleUsage;
+    QTest::newRow("article: search without words") << QStringList{"article", "--search"}
+                                                   << articleUsage;
+    QTest::newRow("article: search for blanks") << QStringList{"article", "--search", " "}
+                                                << articleUsage;
     QTest::newRow("no date") << QStringList{"lunar"} << "usage: moravel-cli lunar DATE [LAST]";
     QTest::newRow("three dates") << QStringList{"lunar", "2008-01-01", "2008-01-02", "2008-01-03"}
                                  << "usage: moravel-cli lunar DATE [LAST]";
@@ -408,4 +415,23 @@ void CliTests::articleAndOmenPrintTheirTexts()
     QCOMPARE(badPage.exitCode, 2);
     QVERIFY(badPage.err.startsWith(QStringLiteral("usage: moravel-cli omen PAGE")));
     QVERIFY(badPage.err.contains(QStringLiteral("6 耳鸣测占卜")));
+}
+
+void CliTests::articleSearchListsCodesAndTitles()
+{
+    const CliRun run =
+        RunCli({QStringLiteral("article"), QStringLiteral("--search"), QStringLiteral("冰鉴")});
+    QCOMPARE(run.exitCode, 0);
+    QString expected;
+    for (const LibraryArticle& article : ArticleLibrary::Load().search(QStringLiteral("冰鉴")))
+        expected += article.code + u'\t' + article.title + u'\n';
+    QVERIFY(expected.startsWith(QStringLiteral("神曾国藩冰鉴\t冰鉴\n")));
+    QCOMPARE(run.out, expected);
+    QVERIFY(run.err.isEmpty());
+
+    const CliRun none =
+        RunCli({QStringLiteral("article"), QStringLiteral("--search"), QStringLiteral("冰鉴 zzz")});
+    QCOMPARE(none.exitCode, 0);
+    QVERIFY(none.out.isEmpty());
+    QCOMPARE(none.err.trimmed(), QStringLiteral("没有找到含“冰鉴 zzz”的文章。"));
 }

@@ -23,4 +23,5 @@ private slots:
     void dataFileFailuresNameTheFile_data();
     void dataFileFailuresNameTheFile();
     void articleAndOmenPrintTheirTexts();
+    void articleSearchListsCodesAndTitles();
 };

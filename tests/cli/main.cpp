@@ -1,6 +1,7 @@
 #include "bazi_cli_tests.h"
 #include "cli_tests.h"
 #include "name_command_tests.h"
+#include "person_command_tests.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -11,8 +12,9 @@ int main(int argc, char** argv)
     CliTests cli;
     NameCommandTests nameCommands;
     BaziCliTests bazi;
+    PersonCommandTests person;
     int failures = 0;
-    for (QObject* test : std::initializer_list<QObject*>{&cli, &nameCommands, &bazi})
+    for (QObject* test : std::initializer_list<QObject*>{&cli, &nameCommands, &bazi, &person})
         failures += QTest::qExec(test, argc, argv);
     return failures;
 }

@@ -116,6 +116,20 @@ void ArticleWindowTests::programContentHasEveryWiredArticle_data()
         const QString code = QStringLiteral("XM%1").arg(number, 3, 10, QLatin1Char('0'));
         QTest::newRow(qPrintable(code)) << code << QString();
     }
+    // The physiognomy, mole and palm articles: every code a menu item names, and two overviews.
+    const auto numbered = [](const char* prefix, int last, QList<int> unused) {
+        QStringList codes;
+        for (int number = 1; number <= last; ++number) {
+            if (!unused.contains(number))
+                codes << QStringLiteral("%1%2").arg(prefix).arg(number, 3, 10, QLatin1Char('0'));
+        }
+        return codes;
+    };
+    const QStringList physiognomy = QStringList{"面相概述", "痣相概述"} +
+                                    numbered("MX", 46, {11, 32}) + numbered("ZX", 15, {9, 11}) +
+                                    numbered("SX", 26, {});
+    for (const QString& code : physiognomy)
+        QTest::newRow(qPrintable(code)) << code << QString();
     // clang-format off
     QTest::newRow("b2 三世因果经") << "b2" << "世世生生福不休";
     QTest::newRow("b3 心命歌") << "b3" << "天地自相保";
@@ -130,6 +144,14 @@ void ArticleWindowTests::programContentHasEveryWiredArticle_data()
     QTest::newRow("b12 朱子治家格言") << "b12" << "庶乎近焉";
     QTest::newRow("b13 百忍歌") << "b13" << "一忍万祸皆灰烬";
     QTest::newRow("ZY001 周易全书") << "ZY001" << "濡其首，有孚失是";
+    QTest::newRow("许负相法十六篇") << "许负相法十六篇" << "必有奸淫之事也";
+    QTest::newRow("达摩祖师相法秘诀") << "达摩祖师相法秘诀" << "疑于身则死亡灾也";
+    QTest::newRow("神曾国藩冰鉴") << "神曾国藩冰鉴" << "有一于此，前程退落，祸患再三矣";
+    QTest::newRow("神相铁关刀") << "神相铁关刀" << "五岳朝相富贵公";
+    QTest::newRow("鬼谷子神奇相法全书") << "鬼谷子神奇相法全书" << "欺我之言不诬矣";
+    QTest::newRow("神相全编") << "神相全编" << "红黄主双亲喜庆";
+    QTest::newRow("何知章") << "何知章" << "何知其人夭，气浊神枯了";
+    QTest::newRow("麻衣相法") << "麻衣相法" << "乃庸相士也";
     // clang-format on
 }
 

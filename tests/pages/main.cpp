@@ -1,3 +1,4 @@
+#include "article_library_tests.h"
 #include "article_window_tests.h"
 #include "chart_page_tests.h"
 #include "chart_scheme_tests.h"
@@ -10,8 +11,10 @@ int main(int argc, char** argv)
     // The scheme must be known before the application exists.
     RegisterChartScheme();
     ArticleWindowTests articleWindow;
+    ArticleLibraryTests articleLibrary;
     PageWindowTests pageWindows;
     ChartPageTests chartPage;
     ChartSchemeTests chartScheme;
-    return RunTestObjects(argc, argv, {&articleWindow, &pageWindows, &chartPage, &chartScheme});
+    return RunTestObjects(
+        argc, argv, {&articleWindow, &articleLibrary, &pageWindows, &chartPage, &chartScheme});
 }

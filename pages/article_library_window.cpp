@@ -1,0 +1,307 @@
+#include "pages/article_library_window.h"
+
+#include "core/chinese_fonts.h"
+#include "core/dialog_controls.h"
+#include "pages/article_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+#include <memory>
+
+QPointer<ArticleLibraryWindow> LibraryWindow;
+
+namespace {
+
+constexpr QSize clientSize(800, 540);
+constexpr int treeWidth = 250;
+// Marks beyond this many in one article add nothing the reader could use and slow typing.
+constexpr int maxMarks = 2000;
+
+QString codeOf(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, Qt::UserRole).toString() : QString();
+}
+
+bool isArticle(const QTreeWidgetItem* item)
+{
+    return !codeOf(item).isEmpty();
+}
+
+// Hides the branches left without a visible article; returns whether `item` shows.
+bool hideEmptyBranches(QTreeWidgetItem* item)
+{
+    if (isArticle(item))
+        return !item->isHidden();
+    bool any = false;
+    for (int i = 0; i < item->childCount(); ++i)
+        any = hideEmptyBranches(item->child(i)) || any;
+    item->setHidden(!any);
+    return any;
+}
+
+void expandTo(QTreeWidgetItem* item)
+{
+    for (QTreeWidgetItem* parent = item ? item->parent() : nullptr; parent;
+         parent = parent->parent())
+        parent->setExpanded(true);
+}
+
+QLineEdit* createSearchField(QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QStringLiteral("LibrarySearch"));
+    field->setPlaceholderText(QStringLiteral("输入字词，检索标题与正文"));
+    field->setClearButtonEnabled(true);
+    return field;
+}
+
+QTreeWidget* createTree(QWidget* parent)
+{
+    auto* tree = new QTreeWidget(parent);
+    tree->setObjectName(QStringLiteral("LibraryTree"));
+    tree->setColumnCount(1);
+    tree->setHeaderHidden(true);
+    tree->setUniformRowHeights(true);
+    tree->setExpandsOnDoubleClick(true);
+    return tree;
+}
+
+QLabel* createTitleLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("LibraryTitle"));
+    QFont font = SongFont(16);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("QLabel { color: #5b3a0e; padding: 2px 0; }"));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+ArticleLibraryWindow::ArticleLibraryWindow(ArticleLibrary articles,
+                                           const QList<ArticleShelf>& shelves, QWidget* parent)
+    : QWidget(parent, Qt::Window), library(std::move(articles))
+{
+    setObjectName(QStringLiteral("ArticleLibraryWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("文章库"));
+    setFont(SongFont(12));
+    resize(clientSize);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setChildrenCollapsible(false);
+
+    auto* browser = new QWidget(splitter);
+    searchField = createSearchField(browser);
+    tree = createTree(browser);
+    countLabel = new QLabel(browser);
+    countLabel->setObjectName(QStringLiteral("LibraryCount"));
+    auto* browserLayout = new QVBoxLayout(browser);
+    browserLayout->setContentsMargins(6, 6, 0, 6);
+    browserLayout->addWidget(searchField);
+    browserLayout->addWidget(tree, 1);
+    browserLayout->addWidget(countLabel);
+
+    auto* reader = new QWidget(splitter);
+    titleLabel = createTitleLabel(reader);
+    openButton = new QPushButton(QStringLiteral("在新窗口中打开"), reader);
+    openButton->setObjectName(QStringLiteral("LibraryOpen"));
+    openButton->setAutoDefault(false);
+    articleBox = new QPlainTextEdit(reader);
+    articleBox->setObjectName(QStringLiteral("LibraryArticle"));
+    SetUpArticleBox(articleBox);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(titleLabel, 1);
+    heading->addWidget(openButton);
+    auto* readerLayout = new QVBoxLayout(reader);
+    readerLayout->setContentsMargins(0, 6, 6, 6);
+    readerLayout->addLayout(heading);
+    readerLayout->addWidget(articleBox, 1);
+
+    splitter->addWidget(browser);
+    splitter->addWidget(reader);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({treeWidth, clientSize.width() - treeWidth});
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    buildTree(shelves);
+    connect(searchField, &QLineEdit::textChanged, this, &ArticleLibraryWindow::filter);
+    connect(searchField, &QLineEdit::returnPressed, tree, qOverload<>(&QWidget::setFocus));
+    connect(tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { showItem(item); });
+    connect(tree, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { openInOwnWindow(codeOf(item)); });
+    connect(openButton, &QPushButton::clicked, this, [this] { openInOwnWindow(shownCode); });
+
+    filter(QString());
+    QTreeWidgetItemIterator first(tree, QTreeWidgetItemIterator::NoChildren);
+    if (*first) {
+        tree->setCurrentItem(*first);
+        expandTo(*first);
+    }
+    searchField->setFocus();
+}
+
+void ArticleLibraryWindow::buildTree(const QList<ArticleShelf>& shelves)
+{
+    QHash<QString, QTreeWidgetItem*> categories;
+    QFont bold = tree->font();
+    bold.setBold(true);
+    for (const ArticleShelf& shelf : library.shelve(shelves)) {
+        QTreeWidgetItem*& category = categories[shelf.category];
+        if (!category) {
+            category = new QTreeWidgetItem(tree, {shelf.category});
+            category->setFont(0, bold);
+        }
+        QTreeWidgetItem* holder = category;
+        if (!shelf.section.isEmpty())
+            holder = new QTreeWidgetItem(category, {shelf.section});
+        for (const QString& code : shelf.codes) {
+            const QString title = library.find(code)->title;
+            auto* leaf = new QTreeWidgetItem(holder, {title});
+            leaf->setData(0, Qt::UserRole, code);
+            leaf->setToolTip(0, title);
+        }
+    }
+}
+
+void ArticleLibraryWindow::showArticle(const QString& code)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (!code.isEmpty() && codeOf(*it) == code) {
+            tree->setCurrentItem(*it);
+            expandTo(*it);
+            tree->scrollToItem(*it);
+            return;
+        }
+    }
+}
+
+QString ArticleLibraryWindow::currentCode() const
+{
+    return shownCode;
+}
+
+void ArticleLibraryWindow::filter(const QString& words)
+{
+    const bool filtering = !SearchWords(words).isEmpty();
+    const QList<LibraryArticle> hits = library.search(words);
+    QSet<QString> found;
+    for (const LibraryArticle& article : hits)
+        found.insert(article.code);
+
+    for (QTreeWidgetItemIterator it(tree, QTreeWidgetItemIterator::NoChildren); *it; ++it)
+        (*it)->setHidden(filtering && !found.contains(codeOf(*it)));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        hideEmptyBranches(tree->topLevelItem(i));
+
+    const qsizetype total = library.articles().size();
+    if (!filtering) {
+        countLabel->setText(QStringLiteral("共 %1 篇文章").arg(total));
+        tree->collapseAll();
+        if (tree->currentItem()) {
+            expandTo(tree->currentItem());
+            tree->scrollToItem(tree->currentItem());
+            markWords();
+        } else {
+            showArticle(lastCode); // a search that found nothing had cleared it
+        }
+        return;
+    }
+    tree->expandAll();
+    if (hits.isEmpty()) {
+        countLabel->setText(QStringLiteral("没有找到含“%1”的文章").arg(words.simplified()));
+        tree->setCurrentItem(nullptr);
+        return;
+    }
+    countLabel->setText(QStringLiteral("找到 %1 篇文章").arg(hits.size()));
+    // The best hit (its title holds the words) is shown at once, as the user types.
+    const QString best = hits.front().code;
+    if (best == shownCode)
+        markWords();
+    else
+        showArticle(best);
+}
+
+void ArticleLibraryWindow::showItem(QTreeWidgetItem* item)
+{
+    if (!item) {
+        shownCode.clear();
+        titleLabel->clear();
+        articleBox->clear();
+        openButton->setEnabled(false);
+        return;
+    }
+    if (!isArticle(item) || codeOf(item) == shownCode)
+        return;
+    const LibraryArticle* article = library.find(codeOf(item));
+    shownCode = article->code;
+    lastCode = shownCode;
+    titleLabel->setText(article->title);
+    articleBox->setPlainText(article->text);
+    openButton->setEnabled(true);
+    markWords();
+}
+
+void ArticleLibraryWindow::markWords()
+{
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCursor first;
+    QTextDocument* document = articleBox->document();
+    for (const QString& word : SearchWords(searchField->text())) {
+        for (QTextCursor hit = document->find(word); !hit.isNull() && marks.size() < maxMarks;
+             hit = document->find(word, hit)) {
+            QTextEdit::ExtraSelection mark;
+            mark.cursor = hit;
+            mark.format.setBackground(QColor(255, 222, 110));
+            marks << mark;
+            if (first.isNull() || hit.selectionStart() < first.selectionStart())
+                first = hit;
+        }
+    }
+    articleBox->setExtraSelections(marks);
+    QTextCursor at(document);
+    if (!first.isNull())
+        at.setPosition(first.selectionStart());
+    articleBox->setTextCursor(at);
+    if (first.isNull())
+        articleBox->moveCursor(QTextCursor::Start);
+    else
+        articleBox->centerCursor();
+}
+
+void ArticleLibraryWindow::openInOwnWindow(const QString& code)
+{
+    if (!code.isEmpty())
+        ShowArticle(code, parentWidget());
+}
+
+void ShowArticleLibrary(const QList<ArticleShelf>& shelves, QWidget* parent)
+{
+    if (LibraryWindow) {
+        LibraryWindow->showNormal();
+        LibraryWindow->raise();
+        LibraryWindow->activateWindow();
+        return;
+    }
+    // The library is read before any window exists: a database error leaves none behind.
+    auto window = std::make_unique<ArticleLibraryWindow>(ArticleLibrary::Load(), shelves, parent);
+    LibraryWindow = window.get();
+    CentreOnScreen(window.get());
+    window.release()->show();
+}
