@@ -9,16 +9,11 @@ namespace {
 // One line per article whose title or text holds every word: code and title, tab-separated.
 int searchArticles(const QString& words, QTextStream& out, QTextStream& err)
 {
-    try {
-        const QList<LibraryArticle> found = ArticleLibrary::Load().search(words);
-        for (const LibraryArticle& article : found)
-            out << article.code << '\t' << article.title << '\n';
-        if (found.isEmpty())
-            err << QStringLiteral("没有找到含“%1”的文章。").arg(words.simplified()) << '\n';
-    } catch (const SilentAbort&) {
-        err << QStringLiteral("无法读取数据文件 KelBirth.dll。") << '\n';
-        return CliDataError;
-    }
+    const QList<LibraryArticle> found = ArticleLibrary::Load().search(words);
+    for (const LibraryArticle& article : found)
+        out << article.code << '\t' << article.title << '\n';
+    if (found.isEmpty())
+        err << QStringLiteral("没有找到含“%1”的文章。").arg(words.simplified()) << '\n';
     return CliSuccess;
 }
 

@@ -1,6 +1,12 @@
 #include "core/errors.h"
 
+#include <exception>
 #include <limits>
+
+void ThrowSilentAbort()
+{
+    std::throw_with_nested(SilentAbort());
+}
 
 ConversionError::ConversionError(const QString& text)
     : AppError(QStringLiteral("'%1' is not a valid integer value").arg(text))

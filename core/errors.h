@@ -12,6 +12,11 @@ public:
     const char* what() const noexcept override { return "silent abort"; }
 };
 
+// Inside a catch block: ends the command through SilentAbort carrying the error being handled
+// as its nested exception, so that moravel-cli can still say what failed. Silent aborts caused
+// by a failure are raised this way.
+[[noreturn]] void ThrowSilentAbort();
+
 // An error whose message the general error report shows. The message is UTF-8 in what(), and
 // kept whole in message(): what() ends at a NUL the message may hold.
 class AppError : public std::runtime_error

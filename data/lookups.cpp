@@ -5,8 +5,6 @@
 #include "data/query.h"
 #include "data/stored_text.h"
 
-#include <exception>
-
 namespace {
 
 // Opens the query on `sql` and hands it to `read` when it found a row. Whatever goes wrong
@@ -23,8 +21,7 @@ auto runLookup(Query& query, const QString& sql, Read read) -> std::optional<dec
         return read();
     } catch (const std::exception&) {
         query.close();
-        // The cause rides along, nested, for callers that must say what failed (moravel-cli).
-        std::throw_with_nested(SilentAbort());
+        ThrowSilentAbort();
     }
 }
 

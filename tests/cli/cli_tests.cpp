@@ -349,6 +349,13 @@ void CliTests::dataFileFailuresNameTheFile_data()
     QTest::newRow("zeji, file missing")
         << QStringList{"zeji", "嫁娶", "2026-05-01", "2026-05-31"} << "KelBirth.dll"
         << "missing";
+    QTest::newRow("person year, table missing")
+        << QStringList{"person", "year", "--surname", "王", "--given", "明", "--born", "1990-05-12"}
+        << "KelFile.dll"
+        << "another file";
+    QTest::newRow("article search, file missing")
+        << QStringList{"article", "--search", "命"} << "KelBirth.dll"
+        << "missing";
     QTest::newRow("name, stroke table missing") << QStringList{"name", "王", "明"} << "KelFile.dll"
                                                 << "another file";
     QTest::newRow("article, a lookup ended silently")
