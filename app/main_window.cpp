@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include "app/chart_host.h"
 #include "app/command_catalogue.h"
 #include "app/desktop_links.h"
 #include "app/exit_question.h"
@@ -105,7 +104,6 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
     FillOtherProductsMenu(CatalogueMenu(*this, u"mnuFuwuProducts"));
     resultFiles = new ResultFiles(RzMemo1, subject, this);
     AddResultFileButtons(*this);
-    ServeBuiltInCharts(*this);
     resize(792, 566);
 
     CentreOnScreen(this, outerSize); // the frame around the client area

@@ -57,8 +57,15 @@ QString ResultFileText(const QByteArray& bytes)
 }
 
 ResultFiles::ResultFiles(QPlainTextEdit* pane, const CurrentSubject& subject, QWidget* window)
-    : QObject(window), pane(pane), subject(subject)
+    : QObject(window), pane(pane), subject(subject), window(window)
+{}
+
+// Made on first use: a file dialog reads its folder and the types of the files in it, which
+// the start of the program should not wait for.
+void ResultFiles::createDialogs()
 {
+    if (SaveDialog1)
+        return;
     SaveDialog1 = new QFileDialog(window);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
@@ -78,6 +85,7 @@ void ResultFiles::SaveResult()
     if (text.trimmed().isEmpty())
         return;
     const QString name = subject.Surname + subject.GivenName;
+    createDialogs();
     SaveDialog1->setWindowTitle(QStringLiteral("保存"));
     if (!name.isEmpty())
         saveFileName = name.trimmed();
@@ -107,6 +115,7 @@ bool ResultFiles::SaveTo(const QString& chosenName)
 
 bool ResultFiles::OpenRecord()
 {
+    createDialogs();
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return false;
     return OpenFrom(OpenDialog1->selectedFiles().constFirst());

@@ -10,8 +10,8 @@ class TFrmmain;
 struct CatalogueItem;
 struct CurrentSubject;
 
-// Moves the result pane to and from text files. The two file dialogs live as long as the
-// window and keep their folder and file name between uses.
+// Moves the result pane to and from text files. The two file dialogs, made when first needed,
+// live as long as the window and keep their folder and file name between uses.
 class ResultFiles : public QObject
 {
     Q_OBJECT
@@ -38,8 +38,11 @@ public:
     bool OpenFrom(const QString& path);
 
 private:
+    void createDialogs();
+
     QPlainTextEdit* pane;
     const CurrentSubject& subject;
+    QWidget* window;
 };
 
 // The characters that make a proposed file name unusable; the colon and the double quote are

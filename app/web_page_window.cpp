@@ -1,5 +1,6 @@
 #include "app/web_page_window.h"
 
+#include "app/chart_host.h"
 #include "app/command_catalogue.h"
 #include "app/main_window.h"
 #include "core/dialog_controls.h"
@@ -87,5 +88,8 @@ TFrmInterInfo* ShowWebPage(const QString& caption, const QUrl& startAddress, QWi
 
 void ChartPageByHint(TFrmmain& window, const CatalogueItem& item)
 {
+    // Installed on first use: reaching the browser profile starts the whole web engine, which
+    // start-up of the main window should not wait for.
+    ServeBuiltInCharts(window);
     ShowWebPage(ItemCaption(item), QUrl(ItemHint(item)), &window);
 }
