@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -35,15 +36,19 @@ QByteArray ResultFileBytes(const QString& paneText)
     text += QStringLiteral("\r\n");
     // A character without a GBK form would come back as something else.
     const QByteArray gbk = ToGbk(text);
-    if (FromGbk(gbk) == text)
+    // GBK bytes that happen to open like the mark (锘 then a character whose form begins with
+    // 0xBF) would be read as UTF-8: such a text is written as UTF-8 as well.
+    if (FromGbk(gbk) == text && !gbk.startsWith(utf8Mark))
         return gbk;
     return utf8Mark + text.toUtf8();
 }
 
 QString ResultFileText(const QByteArray& bytes)
 {
+    // After our mark a second one is the text's own first character, which fromUtf8 would drop.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QString text =
-        bytes.startsWith(utf8Mark) ? QString::fromUtf8(bytes.mid(utf8Mark.size())) : FromGbk(bytes);
+        bytes.startsWith(utf8Mark) ? QString(utf8(bytes.mid(utf8Mark.size()))) : FromGbk(bytes);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = text.split(lineEnd);
     if (lines.size() > 1 && lines.back().isEmpty())

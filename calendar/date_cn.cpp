@@ -295,9 +295,11 @@ QString staticText(std::u16string_view text)
                                 static_cast<qsizetype>(text.size()));
 }
 
+// Dates know no year 0: year −1 is the proleptic year 0, a leap year, as for QDate.
 constexpr bool isLeapYear(int year)
 {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int proleptic = year < 0 ? year + 1 : year;
+    return (proleptic % 4 == 0 && proleptic % 100 != 0) || proleptic % 400 == 0;
 }
 
 constexpr int daysInYear(int year)
@@ -319,17 +321,6 @@ constexpr int daysBeforeMonth(int year, int month)
         days += monthLength(year, earlier);
     return days;
 }
-
-// Year, month and day of a date, taken apart once: each of QDate's own accessors converts the
-// whole day number again.
-struct Civil
-{
-    int year = 0;
-    int month = 0; // [1, 12]; 0 for an invalid date
-    int day = 0;
-
-    explicit Civil(const QDate& date) { date.getDate(&year, &month, &day); }
-};
 
 constexpr bool inTable(int year)
 {
@@ -420,6 +411,254 @@ constexpr bool termDaysInRange()
 }
 static_assert(termDaysInRange(), "day 15 and the month's ends hold no term");
 
+// Days of the tables' range, counted from 1 January 1901: a date is placed in the tables from
+// its day number alone, without taking it apart (QDate does that anew for each accessor).
+constexpr qint64 firstJulianDay = 2415386; // 1901-01-01
+constexpr int rangeDays = 54787;           // to 2050-12-31
+
+// The year of the range a day falls in and its days after 1 January; year 0 outside the range.
+// Throughout 1901–2050 every fourth year is a leap year (2000 too), so the years repeat in
+// cycles of 1461 days, the fourth year of each the long one.
+struct RangeDay
+{
+    int year = 0;
+    int n = 0; // [0, 365]
+};
+
+constexpr RangeDay rangeDayOf(qint64 julianDay)
+{
+    // Compared before subtracting: an invalid date's day number is the smallest qint64.
+    if (julianDay < firstJulianDay || julianDay >= firstJulianDay + rangeDays)
+        return {};
+    const int offset = int(julianDay - firstJulianDay);
+    const int cycle = offset / 1461;
+    const int inCycle = offset % 1461;
+    const int yearInCycle = inCycle / 365 < 3 ? inCycle / 365 : 3;
+    return {FirstCalendarYear + 4 * cycle + yearInCycle, inCycle - 365 * yearInCycle};
+}
+
+constexpr bool rangeDaysMatchTheYears()
+{
+    qint64 julianDay = firstJulianDay;
+    for (int year = FirstCalendarYear; year <= LastCalendarYear; ++year) {
+        const RangeDay first = rangeDayOf(julianDay);
+        julianDay += daysInYear(year);
+        const RangeDay last = rangeDayOf(julianDay - 1);
+        if (first.year != year || first.n != 0 || last.year != year ||
+            last.n != daysInYear(year) - 1)
+            return false;
+    }
+    return julianDay == firstJulianDay + rangeDays && rangeDayOf(julianDay).year == 0 &&
+           rangeDayOf(firstJulianDay - 1).year == 0;
+}
+static_assert(rangeDaysMatchTheYears(), "the 1461-day cycles hold throughout 1901-2050");
+
+// The lunar months that touch one Gregorian year, read out of its LunarYearTable entry once at
+// compile time by the slot rules of lunarCodeInYear.
+struct LunarMonths
+{
+    std::array<std::int16_t, 15> begin{}; // [-29, 365]: n of each month's first day, slot order
+    std::array<std::int8_t, 15> number{}; // the month's number, negative for a leap month
+    int count = 0;                        // [13, 14]
+};
+
+constexpr LunarMonths lunarMonthsOf(int year)
+{
+    const LunarYear entry(year);
+    // A leap month running on 1 January is marked by the previous year only.
+    const bool carriedLeap =
+        year > FirstCalendarYear && lunarCodeInYear(year - 1, daysInYear(year - 1) - 1) < 0;
+    LunarMonths months;
+    int begin = 1 - entry.firstDay;
+    int number = entry.firstMonth;
+    for (int slot = 0; slot < 15 && begin < daysInYear(year); ++slot) {
+        months.begin[slot] = std::int16_t(begin);
+        months.number[slot] = std::int8_t(slot == 0 && carriedLeap ? -number : number);
+        months.count = slot + 1;
+        begin += entry.slotLength(slot);
+        number = entry.monthAfter(number);
+    }
+    return months;
+}
+
+constexpr std::array<LunarMonths, yearCount> lunarMonthsTable = [] {
+    std::array<LunarMonths, yearCount> table;
+    for (int year = FirstCalendarYear; year <= LastCalendarYear; ++year)
+        table[year - FirstCalendarYear] = lunarMonthsOf(year);
+    return table;
+}();
+
+// The lunar date code of a day of the range (year not 0). Months last 29 or 30 days, so n / 30
+// months after the first one is the day's month or the one before it.
+constexpr int lunarCodeOf(RangeDay day)
+{
+    const LunarMonths& months = lunarMonthsTable[day.year - FirstCalendarYear];
+    int slot = (day.n - months.begin[0]) / 30;
+    while (slot + 1 < months.count && months.begin[slot + 1] <= day.n)
+        ++slot;
+    return lunarCode(months.number[slot], day.n - months.begin[slot] + 1);
+}
+
+// The table gives what the slot rules give, on the first day of every month and on the last
+// day of every year (each month's last day is then the day before the next one's first).
+constexpr bool lunarMonthsAgreeWithTheSlots()
+{
+    for (int year = FirstCalendarYear; year <= LastCalendarYear; ++year) {
+        const LunarMonths& months = lunarMonthsTable[year - FirstCalendarYear];
+        if (months.begin[0] > 0 || months.count > 14)
+            return false;
+        for (int slot = 0; slot < months.count; ++slot) {
+            const int first = months.begin[slot] < 0 ? 0 : months.begin[slot];
+            if (lunarCodeOf({year, first}) != lunarCodeInYear(year, first))
+                return false;
+        }
+        const int last = daysInYear(year) - 1;
+        if (lunarCodeOf({year, last}) != lunarCodeInYear(year, last))
+            return false;
+    }
+    return true;
+}
+static_assert(lunarMonthsAgreeWithTheSlots());
+
+// The lunar date code of any day number; 0 outside the range.
+constexpr int lunarCodeOfJulianDay(qint64 julianDay)
+{
+    const RangeDay day = rangeDayOf(julianDay);
+    return day.year == 0 ? 0 : lunarCodeOf(day);
+}
+
+// First day (days after 1 January) of each month, in common and in leap years.
+constexpr std::array<std::array<int, 13>, 2> monthBegins = {{
+    {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
+    {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366},
+}};
+
+// Year, month and day of a date, taken apart once: inside the range from its day number,
+// outside it by QDate.
+struct Civil
+{
+    int year = 0;
+    int month = 0; // [1, 12]; 0 for an invalid date
+    int day = 0;
+    RangeDay inRange; // year 0 outside the range
+
+    explicit Civil(const QDate& date) : inRange(rangeDayOf(date.toJulianDay()))
+    {
+        if (inRange.year == 0) {
+            date.getDate(&year, &month, &day);
+            return;
+        }
+        const std::array<int, 13>& begins = monthBegins[isLeapYear(inRange.year) ? 1 : 0];
+        int index = inRange.n / 32; // [0, 11], never past the day's month
+        while (inRange.n >= begins[index + 1])
+            ++index;
+        year = inRange.year;
+        month = index + 1;
+        day = inRange.n - begins[index] + 1;
+    }
+};
+
+int lunarCodeOf(const Civil& civil)
+{
+    return civil.inRange.year == 0 ? 0 : lunarCodeOf(civil.inRange);
+}
+
+QString zodiacOf(const Civil& civil, int code)
+{
+    // (year − 1972) modulo 12 in [0, 11], reduced first so that no year overflows.
+    const int yearIndex = ((civil.year % 12 - 1972 % 12) % 12 + 12) % 12;
+    if (civil.month <= 3) {
+        if (code == 0)
+            return {};
+        // Before 正月初一 the lunar year is still the previous Gregorian year's.
+        const int month = (code < 0 ? -code : code) / 100;
+        if (month >= 11)
+            return staticText(zodiacNames[(yearIndex + 11) % 12]);
+    }
+    return staticText(zodiacNames[yearIndex]);
+}
+
+QString monthNameOfCode(int code)
+{
+    const int month = code / 100;
+    if (month > 0)
+        return staticText(lunarMonthNames[month - 1]);
+    if (month < 0)
+        return staticText(leapMonthNames[-month - 1]);
+    return {};
+}
+
+QString dayNameOfCode(int code)
+{
+    return code == 0 ? QString() : staticText(lunarDayNames[(code < 0 ? -code : code) % 100 - 1]);
+}
+
+// The lunar festival of a day with the given code; the next day's code is asked for only on
+// the last days of a month.
+QString lunarFestivalOf(int code, qint64 julianDay)
+{
+    if (code == 0)
+        return {};
+    const int month = code / 100; // negative in a leap month, which holds no festival
+    switch ((code < 0 ? -code : code) % 100) {
+    case 1:
+        return month == 1 ? staticText(u"春节") : QString();
+    case 5:
+        return month == 5 ? staticText(u"端午节") : QString();
+    case 7:
+        return month == 7 ? staticText(u"七夕节") : QString();
+    case 8:
+        return month == 12 ? staticText(u"腊八节") : QString();
+    case 9:
+        return month == 9 ? staticText(u"重阳节") : QString();
+    case 15:
+        if (month == 8)
+            return staticText(u"中秋节");
+        return month == 1 ? staticText(u"元宵节") : QString();
+    case 29:
+    case 30:
+        // Only the last day of a month can be followed by 正月初一.
+        if (month != 1 && lunarCodeOfJulianDay(julianDay + 1) / 100 == 1)
+            return staticText(u"除夕");
+        return {};
+    default:
+        return {};
+    }
+}
+
+QString solarTermOf(const Civil& civil)
+{
+    if (civil.inRange.year == 0)
+        return {}; // no term outside the table, nor for an invalid date
+    const int term = SolarTermIndex(civil.year, civil.month, civil.day);
+    return term == 0 ? QString() : staticText(solarTermNames[term - 1]);
+}
+
+// The festival on the given day of the civil date's month.
+QString gregorianFestivalOf(int day, const Civil& civil)
+{
+    const int month = civil.month;
+    for (const FixedDayFestival& festival : fixedDayFestivals) {
+        if (festival.month == month && festival.day == day)
+            return staticText(festival.name);
+    }
+    for (const WeekdayFestival& festival : weekdayFestivals) {
+        if (festival.month != month || (day - 1) / 7 != festival.week)
+            continue;
+        const QDate festivalDate(civil.year, month, day);
+        if (festivalDate.isValid() && festivalDate.dayOfWeek() == festival.weekday)
+            return staticText(festival.name);
+    }
+    return {};
+}
+
+QString starSignOf(int day, int month)
+{
+    if (month < 1 || month > 12)
+        return {};
+    return staticText(starSignNames[day < starSignBoundaries[month - 1] ? month - 1 : month % 12]);
+}
+
 } // namespace
 
 int DateYear(const QDate& date)
@@ -445,42 +684,23 @@ int DayInYear(const QDate& date)
 
 int LunarDateCode(const QDate& date)
 {
-    const Civil civil(date);
-    if (civil.month == 0 || !inTable(civil.year))
-        return 0;
-    return lunarCodeInYear(civil.year, daysBeforeMonth(civil.year, civil.month) + civil.day - 1);
+    return lunarCodeOfJulianDay(date.toJulianDay());
 }
 
 QString LunarMonthName(const QDate& date)
 {
-    const int month = LunarDateCode(date) / 100;
-    if (month > 0)
-        return staticText(lunarMonthNames[month - 1]);
-    if (month < 0)
-        return staticText(leapMonthNames[-month - 1]);
-    return {};
+    return monthNameOfCode(LunarDateCode(date));
 }
 
 QString LunarDayName(const QDate& date)
 {
-    const int code = LunarDateCode(date);
-    return code == 0 ? QString() : staticText(lunarDayNames[(code < 0 ? -code : code) % 100 - 1]);
+    return dayNameOfCode(LunarDateCode(date));
 }
 
 QString ZodiacOfDate(const QDate& date)
 {
     const Civil civil(date);
-    const int yearIndex = ((civil.year - 1972) % 12 + 12) % 12;
-    if (civil.month <= 3) {
-        const int code = LunarDateCode(date);
-        if (code == 0)
-            return {};
-        // Before 正月初一 the lunar year is still the previous Gregorian year's.
-        const int month = (code < 0 ? -code : code) / 100;
-        if (month >= 11)
-            return staticText(zodiacNames[(yearIndex + 11) % 12]);
-    }
-    return staticText(zodiacNames[yearIndex]);
+    return zodiacOf(civil, lunarCodeOf(civil));
 }
 
 int SolarTermIndex(int year, int month, int day)
@@ -495,9 +715,7 @@ int SolarTermIndex(int year, int month, int day)
 
 QString SolarTermName(const QDate& date)
 {
-    const Civil civil(date);
-    const int term = SolarTermIndex(civil.year, civil.month, civil.day);
-    return term == 0 ? QString() : staticText(solarTermNames[term - 1]);
+    return solarTermOf(Civil(date));
 }
 
 QString SolarTermNameOf(int term)
@@ -507,78 +725,52 @@ QString SolarTermNameOf(int term)
 
 QString LunarFestival(const QDate& date)
 {
-    const int code = LunarDateCode(date);
-    if (code == 0)
-        return {};
-    const int month = code / 100; // negative in a leap month, which holds no festival
-    switch ((code < 0 ? -code : code) % 100) {
-    case 1:
-        return month == 1 ? staticText(u"春节") : QString();
-    case 5:
-        return month == 5 ? staticText(u"端午节") : QString();
-    case 7:
-        return month == 7 ? staticText(u"七夕节") : QString();
-    case 8:
-        return month == 12 ? staticText(u"腊八节") : QString();
-    case 9:
-        return month == 9 ? staticText(u"重阳节") : QString();
-    case 15:
-        if (month == 8)
-            return staticText(u"中秋节");
-        return month == 1 ? staticText(u"元宵节") : QString();
-    case 29:
-    case 30:
-        // Only the last day of a month can be followed by 正月初一.
-        if (month != 1 && LunarDateCode(date.addDays(1)) / 100 == 1)
-            return staticText(u"除夕");
-        return {};
-    default:
-        return {};
-    }
+    return lunarFestivalOf(LunarDateCode(date), date.toJulianDay());
 }
 
 QString GregorianFestival(int day, const QDate& date)
 {
-    const Civil civil(date);
-    const int month = civil.month;
-    for (const FixedDayFestival& festival : fixedDayFestivals) {
-        if (festival.month == month && festival.day == day)
-            return staticText(festival.name);
-    }
-    const QDate festivalDate(civil.year, month, day);
-    if (!festivalDate.isValid())
-        return {};
-    for (const WeekdayFestival& festival : weekdayFestivals) {
-        if (festival.month == month && festivalDate.dayOfWeek() == festival.weekday &&
-            (day - 1) / 7 == festival.week)
-            return staticText(festival.name);
-    }
-    return {};
+    return gregorianFestivalOf(day, Civil(date));
 }
 
 QString StarSignOfDay(int day, const QDate& date)
 {
-    const int month = date.month();
-    if (month < 1 || month > 12)
-        return {};
-    return staticText(starSignNames[day < starSignBoundaries[month - 1] ? month - 1 : month % 12]);
+    return starSignOf(day, Civil(date).month);
 }
 
 QString StarSignOfDate(const QDate& date)
 {
-    return StarSignOfDay(date.day(), date);
+    const Civil civil(date);
+    return starSignOf(civil.day, civil.month);
 }
 
 DayText CalendarDayText(const QDate& date)
 {
-    DayText result{LunarDayName(date), DayTextKind::DayName};
-    if (result.text == QStringView(u"初一"))
-        result = {LunarMonthName(date), DayTextKind::MonthName};
-    if (QString name = GregorianFestival(date.day(), date); !name.isEmpty())
+    // The date is taken apart and converted once for all five texts.
+    const Civil civil(date);
+    const int code = lunarCodeOf(civil);
+    DayText result{dayNameOfCode(code), DayTextKind::DayName};
+    if (code != 0 && (code < 0 ? -code : code) % 100 == 1)
+        result = {monthNameOfCode(code), DayTextKind::MonthName};
+    if (QString name = gregorianFestivalOf(civil.day, civil); !name.isEmpty())
         result = {name, DayTextKind::GregorianFestival};
-    if (QString name = SolarTermName(date); !name.isEmpty())
+    if (QString name = solarTermOf(civil); !name.isEmpty())
         result = {name, DayTextKind::SolarTerm};
-    if (QString name = LunarFestival(date); !name.isEmpty())
+    if (QString name = lunarFestivalOf(code, date.toJulianDay()); !name.isEmpty())
         result = {name, DayTextKind::LunarFestival};
     return result;
+}
+
+DayDescription DescribeDay(const QDate& date)
+{
+    const Civil civil(date);
+    const int code = lunarCodeOf(civil);
+    return {code,
+            monthNameOfCode(code),
+            dayNameOfCode(code),
+            zodiacOf(civil, code),
+            solarTermOf(civil),
+            lunarFestivalOf(code, date.toJulianDay()),
+            gregorianFestivalOf(civil.day, civil),
+            starSignOf(civil.day, civil.month)};
 }

@@ -62,3 +62,18 @@ struct DayText
     DayTextKind kind;
 };
 DayText CalendarDayText(const QDate& date);
+
+// Every text above for one day, worked out together: the date is taken apart and converted
+// once (moravel-cli lunar lists them all for each day of the range).
+struct DayDescription
+{
+    int lunarCode;
+    QString lunarMonthName;
+    QString lunarDayName;
+    QString zodiac;
+    QString solarTerm;
+    QString lunarFestival;
+    QString gregorianFestival; // of the date's own day
+    QString starSign;
+};
+DayDescription DescribeDay(const QDate& date);

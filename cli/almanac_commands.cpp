@@ -5,16 +5,6 @@
 #include "data/connection_strings.h"
 #include "data/query.h"
 
-namespace {
-
-int dataError(QTextStream& err, const DatabaseError& error)
-{
-    err << QStringLiteral("无法读取数据文件 KelBirth.dll：") << error.message() << '\n';
-    return CliDataError;
-}
-
-} // namespace
-
 int AlmanacCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1) {
@@ -33,22 +23,18 @@ int AlmanacCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << date.message << '\n';
         return CliBadInput;
     }
-    try {
-        Query query(BirthConnectionString());
-        const std::optional<AlmanacEntry> entry = LookUpAlmanacDay(query, date.text);
-        if (!entry) {
-            err << QStringLiteral("the almanac has no entry for %1; it covers 1901-01-01 to "
-                                  "2050-12-31")
-                       .arg(date.text)
-                << '\n';
-            return CliBadInput;
-        }
-        out << AlmanacOverview(date.text, *entry) << '\n';
-        for (const QString& line : AlmanacLines(*entry))
-            out << line << '\n';
-    } catch (const DatabaseError& error) {
-        return dataError(err, error);
+    Query query(BirthConnectionString());
+    const std::optional<AlmanacEntry> entry = LookUpAlmanacDay(query, date.text);
+    if (!entry) {
+        err << QStringLiteral("the almanac has no entry for %1; it covers 1901-01-01 to "
+                              "2050-12-31")
+                   .arg(date.text)
+            << '\n';
+        return CliBadInput;
     }
+    out << AlmanacOverview(date.text, *entry) << '\n';
+    for (const QString& line : AlmanacLines(*entry))
+        out << line << '\n';
     return CliSuccess;
 }
 
@@ -67,20 +53,16 @@ int ZejiCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << message << '\n';
         return CliBadInput;
     }
-    try {
-        const QStringList purposes = AlmanacPurposes(BirthConnectionString());
-        const QString term = AlmanacTerm(args[0]);
-        if (!purposes.contains(term)) {
-            err << QStringLiteral("'%1' is no activity the almanac names; it knows: %2")
-                       .arg(args[0], purposes.join(u' '))
-                << '\n';
-            return CliBadInput;
-        }
-        for (const ChosenDay& day : ChooseDays(BirthConnectionString(), term, first, last))
-            out << day.date.toString(Qt::ISODate) << '\t' << day.nn << '\t' << day.suici << '\t'
-                << day.cong << '\n';
-    } catch (const DatabaseError& error) {
-        return dataError(err, error);
+    const QStringList purposes = AlmanacPurposes(BirthConnectionString());
+    const QString term = AlmanacTerm(args[0]);
+    if (!purposes.contains(term)) {
+        err << QStringLiteral("'%1' is no activity the almanac names; it knows: %2")
+                   .arg(args[0], purposes.join(u' '))
+            << '\n';
+        return CliBadInput;
     }
+    for (const ChosenDay& day : ChooseDays(BirthConnectionString(), term, first, last))
+        out << day.date.toString(Qt::ISODate) << '\t' << day.nn << '\t' << day.suici << '\t'
+            << day.cong << '\n';
     return CliSuccess;
 }

@@ -36,7 +36,9 @@ std::optional<BaziArguments> parseArguments(const QStringList& args, QString& me
         return std::nullopt;
     }
 
-    static const QRegularExpression dateForm(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    // Whole texts of ASCII digits: '$' would let a trailing newline through.
+    static const QRegularExpression dateForm(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})")));
     const QRegularExpressionMatch date = dateForm.match(rest[0]);
     if (date.hasMatch())
         parsed.date =
@@ -54,7 +56,8 @@ std::optional<BaziArguments> parseArguments(const QStringList& args, QString& me
         return std::nullopt;
     }
 
-    static const QRegularExpression timeForm(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
+    static const QRegularExpression timeForm(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,2}):([0-9]{2})")));
     const QRegularExpressionMatch time = timeForm.match(rest[1]);
     if (time.hasMatch())
         parsed.time = QTime(time.captured(1).toInt(), time.captured(2).toInt());

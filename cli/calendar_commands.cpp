@@ -2,28 +2,50 @@
 
 #include "calendar/date_cn.h"
 
-#include <QRegularExpression>
-
-QDate ParseCalendarDate(const QString& text, QString& message)
-{
-    const QDate firstDay(FirstCalendarYear, 1, 1);
-    const QDate lastDay(LastCalendarYear, 12, 31);
-    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
-    const QRegularExpressionMatch match = form.match(text);
-    const QDate date =
-        match.hasMatch()
-            ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
-            : QDate();
-    if (!date.isValid())
-        message = QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text);
-    else if (date < firstDay || date > lastDay)
-        message = QStringLiteral("'%1' lies outside the calendar, which runs from 1901-01-01 to "
-                                 "2050-12-31")
-                      .arg(text);
-    return message.isEmpty() ? date : QDate();
-}
+#include <QVarLengthArray>
 
 namespace {
+
+// The number written in text[from, from + count) with ASCII digits only; -1 otherwise.
+int digitsAt(const QString& text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return -1;
+        value = value * 10 + (text[i].unicode() - u'0');
+    }
+    return value;
+}
+
+// One output line, put together in place: the whole range is 54787 lines, and the parts come
+// from the calendar's fixed tables.
+class LineBuffer
+{
+public:
+    void clear() { text.clear(); }
+    void add(QStringView part) { text.append(part.utf16(), part.size()); }
+    void add(char16_t c) { text.append(c); }
+    void addNumber(int number, int width = 1) // width: digits at least, zero-padded
+    {
+        if (number < 0) {
+            add(u'-');
+            number = -number; // a date part or lunar code, far from the smallest int
+        }
+        char16_t digits[10];
+        int count = 0;
+        do {
+            digits[count++] = char16_t(u'0' + number % 10);
+            number /= 10;
+        } while (number > 0 || count < width);
+        while (count > 0)
+            add(digits[--count]);
+    }
+    QStringView view() const { return QStringView(text.constData(), text.size()); }
+
+private:
+    QVarLengthArray<char16_t, 128> text;
+};
 
 // Terminal columns: Chinese characters take two.
 int displayWidth(const QString& text)
@@ -48,6 +70,28 @@ QString gridLine(const QStringList& cells)
 
 } // namespace
 
+QDate ParseCalendarDate(const QString& text, QString& message)
+{
+    const QDate firstDay(FirstCalendarYear, 1, 1);
+    const QDate lastDay(LastCalendarYear, 12, 31);
+    // The whole text and ASCII digits only: nothing before or after, not even a newline.
+    QDate date;
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const int year = digitsAt(text, 0, 4);
+        const int month = digitsAt(text, 5, 2);
+        const int day = digitsAt(text, 8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            date = QDate(year, month, day);
+    }
+    if (!date.isValid())
+        message = QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text);
+    else if (date < firstDay || date > lastDay)
+        message = QStringLiteral("'%1' lies outside the calendar, which runs from 1901-01-01 to "
+                                 "2050-12-31")
+                      .arg(text);
+    return message.isEmpty() ? date : QDate();
+}
+
 int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1 && args.size() != 2) {
@@ -63,11 +107,41 @@ int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << message << '\n';
         return CliBadInput;
     }
-    for (QDate date = first; date <= last; date = date.addDays(1)) {
-        out << date.toString(Qt::ISODate) << '\t' << LunarDateCode(date) << '\t'
-            << LunarMonthName(date) << '\t' << LunarDayName(date) << '\t' << ZodiacOfDate(date)
-            << '\t' << SolarTermName(date) << '\t' << LunarFestival(date) << '\t'
-            << GregorianFestival(date.day(), date) << '\t' << StarSignOfDate(date) << '\n';
+    // Year, month and day step along with the day number, instead of being taken apart anew.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    first.getDate(&year, &month, &day);
+    int monthLength = first.daysInMonth();
+    LineBuffer line;
+    for (qint64 julianDay = first.toJulianDay(); julianDay <= last.toJulianDay(); ++julianDay) {
+        const DayDescription described = DescribeDay(QDate::fromJulianDay(julianDay));
+        line.clear();
+        line.addNumber(year, 4);
+        line.add(u'-');
+        line.addNumber(month, 2);
+        line.add(u'-');
+        line.addNumber(day, 2);
+        line.add(u'\t');
+        line.addNumber(described.lunarCode);
+        for (const QString* text :
+             {&described.lunarMonthName, &described.lunarDayName, &described.zodiac,
+              &described.solarTerm, &described.lunarFestival, &described.gregorianFestival,
+              &described.starSign}) {
+            line.add(u'\t');
+            line.add(*text);
+        }
+        line.add(u'\n');
+        out << line.view();
+
+        if (++day > monthLength) {
+            day = 1;
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
+            monthLength = QDate(year, month, 1).daysInMonth();
+        }
     }
     return CliSuccess;
 }

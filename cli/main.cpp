@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -62,12 +63,19 @@ int main(int argc, char* argv[])
     if (args.isEmpty() || args.front() == QLatin1String("--help") ||
         args.front() == QLatin1String("-h")) {
         printUsage(args.isEmpty() ? err : out);
-        return args.isEmpty() ? CliBadInput : CliSuccess;
+        return FinishOutput(args.isEmpty() ? CliBadInput : CliSuccess, out, err);
     }
     const QString name = args.takeFirst();
     for (const CliEntry& command : commands) {
-        if (name == QLatin1String(command.name))
-            return command.run(args, out, err);
+        if (name != QLatin1String(command.name))
+            continue;
+        int status = CliFailure;
+        try {
+            status = command.run(args, out, err);
+        } catch (const std::exception& failure) {
+            status = ReportFailure(failure, err);
+        }
+        return FinishOutput(status, out, err);
     }
     err << "moravel-cli: unknown command '" << name << "'\n";
     printUsage(err);

@@ -1,7 +1,6 @@
 #include "cli/cli_commands.h"
 
 #include "core/current_subject.h"
-#include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/result_pane.h"
 #include "data/lookups.h"
@@ -35,12 +34,7 @@ int printNameReading(const char* command, NameReading reading, const QStringList
     }
     ResultLines pane;
     Query ADOQname;
-    try {
-        reading(subject, ADOQname, pane);
-    } catch (const SilentAbort&) {
-        err << QStringLiteral("无法读取数据文件 KelFile.dll 或 KelBirth.dll。") << '\n';
-        return CliDataError;
-    }
+    reading(subject, ADOQname, pane); // a failed lookup reaches ReportFailure, naming its file
     for (const QString& line : pane.lines)
         out << line << '\n';
     return CliSuccess;
@@ -70,12 +64,7 @@ int StrokesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "usage: moravel-cli strokes TEXT\n";
         return CliBadInput;
     }
-    try {
-        for (const QString& character : characters)
-            out << character << '\t' << CharStrokes(character) << '\n';
-    } catch (const SilentAbort&) {
-        err << QStringLiteral("无法读取数据文件 KelFile.dll。") << '\n';
-        return CliDataError;
-    }
+    for (const QString& character : characters)
+        out << character << '\t' << CharStrokes(character) << '\n';
     return CliSuccess;
 }

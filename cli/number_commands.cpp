@@ -1,6 +1,5 @@
 #include "cli/cli_commands.h"
 
-#include "core/errors.h"
 #include "readings/number_fortune.h"
 
 int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -14,14 +13,7 @@ int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << QStringLiteral("请输入你的号码！") << '\n';
         return CliBadInput;
     }
-    try {
-        const NumberReading reading = SplitNumberFortune(NumberFortune(number));
-        out << reading.verdict << '\n'
-            << reading.fortuneWord << '\n'
-            << reading.personality << '\n';
-    } catch (const ConversionError& error) {
-        err << error.message() << '\n';
-        return CliBadInput;
-    }
+    const NumberReading reading = SplitNumberFortune(NumberFortune(number));
+    out << reading.verdict << '\n' << reading.fortuneWord << '\n' << reading.personality << '\n';
     return CliSuccess;
 }

@@ -1,6 +1,5 @@
 #include "cli/cli_commands.h"
 
-#include "core/errors.h"
 #include "data/lookups.h"
 #include "pages/article_library.h"
 #include "pages/omen_pages.h"
@@ -10,16 +9,11 @@ namespace {
 // One line per article whose title or text holds every word: code and title, tab-separated.
 int searchArticles(const QString& words, QTextStream& out, QTextStream& err)
 {
-    try {
-        const QList<LibraryArticle> found = ArticleLibrary::Load().search(words);
-        for (const LibraryArticle& article : found)
-            out << article.code << '\t' << article.title << '\n';
-        if (found.isEmpty())
-            err << QStringLiteral("没有找到含“%1”的文章。").arg(words.simplified()) << '\n';
-    } catch (const SilentAbort&) {
-        err << QStringLiteral("无法读取数据文件 KelBirth.dll。") << '\n';
-        return CliDataError;
-    }
+    const QList<LibraryArticle> found = ArticleLibrary::Load().search(words);
+    for (const LibraryArticle& article : found)
+        out << article.code << '\t' << article.title << '\n';
+    if (found.isEmpty())
+        err << QStringLiteral("没有找到含“%1”的文章。").arg(words.simplified()) << '\n';
     return CliSuccess;
 }
 
@@ -35,17 +29,12 @@ int ArticleCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                "       moravel-cli article --search WORDS\n";
         return CliBadInput;
     }
-    try {
-        const std::optional<NoterArticle> article = FindArticle(args.front());
-        if (!article) {
-            err << QStringLiteral("没有代码为“%1”的文章。").arg(args.front()) << '\n';
-            return CliBadInput;
-        }
-        out << article->title << '\n' << article->text << '\n';
-    } catch (const SilentAbort&) {
-        err << QStringLiteral("无法读取数据文件 KelBirth.dll。") << '\n';
-        return CliDataError;
+    const std::optional<NoterArticle> article = FindArticle(args.front());
+    if (!article) {
+        err << QStringLiteral("没有代码为“%1”的文章。").arg(args.front()) << '\n';
+        return CliBadInput;
     }
+    out << article->title << '\n' << article->text << '\n';
     return CliSuccess;
 }
 

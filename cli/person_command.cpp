@@ -1,7 +1,6 @@
 #include "cli/cli_commands.h"
 
 #include "calendar/person_entry.h"
-#include "core/errors.h"
 #include "core/result_pane.h"
 #include "readings/personal_readings.h"
 
@@ -27,7 +26,6 @@ struct PersonReadingRow
     PaneReading reading = nullptr; // or, for the name readings, their own command
     CliCommand nameCommand = nullptr;
     Need need = Need::Nothing;
-    const char* dataFile = nullptr; // what a failing lookup could not read
 };
 
 template <StarSignArticleKind kind> void article(const CurrentSubject& subject, ResultPane& pane)
@@ -41,14 +39,14 @@ constexpr PersonReadingRow readings[] = {
     {"blood", BloodTypeReading, nullptr, Need::BloodType},
     {"zodiac", ZodiacReading},
     {"sign", StarSignReading},
-    {"birthday", BirthdayReading, nullptr, Need::Hour, "KelBirth.dll"},
-    {"year", YearReading, nullptr, Need::Nothing, "KelFile.dll"},
-    {"eq", article<StarSignArticleKind::EmotionalQuotient>, nullptr, Need::Nothing, "KelFile.dll"},
-    {"strength", article<StarSignArticleKind::Strength>, nullptr, Need::Nothing, "KelFile.dll"},
-    {"famous", article<StarSignArticleKind::Celebrities>, nullptr, Need::Nothing, "KelFile.dll"},
-    {"health", article<StarSignArticleKind::Health>, nullptr, Need::Nothing, "KelFile.dll"},
-    {"advice", article<StarSignArticleKind::Advice>, nullptr, Need::Nothing, "KelFile.dll"},
-    {"flaws", article<StarSignArticleKind::Flaws>, nullptr, Need::Nothing, "KelFile.dll"},
+    {"birthday", BirthdayReading, nullptr, Need::Hour},
+    {"year", YearReading, nullptr, Need::Nothing},
+    {"eq", article<StarSignArticleKind::EmotionalQuotient>, nullptr, Need::Nothing},
+    {"strength", article<StarSignArticleKind::Strength>, nullptr, Need::Nothing},
+    {"famous", article<StarSignArticleKind::Celebrities>, nullptr, Need::Nothing},
+    {"health", article<StarSignArticleKind::Health>, nullptr, Need::Nothing},
+    {"advice", article<StarSignArticleKind::Advice>, nullptr, Need::Nothing},
+    {"flaws", article<StarSignArticleKind::Flaws>, nullptr, Need::Nothing},
 };
 
 constexpr char usage[] =
@@ -173,12 +171,7 @@ int PersonCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (row->nameCommand)
         return row->nameCommand({subject.Surname, subject.GivenName}, out, err);
     ResultLines pane;
-    try {
-        row->reading(subject, pane);
-    } catch (const SilentAbort&) {
-        err << QStringLiteral("无法读取数据文件 %1。").arg(QLatin1String(row->dataFile)) << '\n';
-        return CliDataError;
-    }
+    row->reading(subject, pane); // a failed lookup reaches ReportFailure, naming its file
     for (const QString& line : pane.lines)
         out << line << '\n';
     return CliSuccess;

@@ -1,6 +1,5 @@
 #include "cli/cli_commands.h"
 
-#include "core/errors.h"
 #include "readings/mobile_number.h"
 #include "readings/qq_pair.h"
 
@@ -15,17 +14,13 @@ int MobileCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << error << '\n';
         return CliBadInput;
     }
-    try {
-        const std::optional<MobileReading> reading = LookupMobileReading(MobileNumberKey(number));
-        if (!reading) {
-            err << QStringLiteral("无法读取数据文件 dream.dll。") << '\n';
-            return CliDataError;
-        }
-        out << reading->title << '\n' << reading->jx << '\n' << reading->content << '\n';
-    } catch (const ConversionError& error) {
-        err << error.message() << '\n';
+    const std::optional<MobileReading> reading = QueryMobileReading(MobileNumberKey(number));
+    if (!reading) {
+        // The dialog shows nothing then; here it is said.
+        err << QStringLiteral("'%1' has no reading").arg(number) << '\n';
         return CliBadInput;
     }
+    out << reading->title << '\n' << reading->jx << '\n' << reading->content << '\n';
     return CliSuccess;
 }
 
@@ -41,14 +36,6 @@ int QQPairCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << error.message << '\n';
         return CliBadInput;
     }
-    try {
-        out << QQPairReading(own, other) << '\n';
-    } catch (const ConversionError& error) {
-        err << error.message() << '\n';
-        return CliBadInput;
-    } catch (const AppError& error) {
-        err << error.message() << '\n';
-        return CliDataError;
-    }
+    out << QQPairReading(own, other) << '\n';
     return CliSuccess;
 }

@@ -29,6 +29,7 @@ QLabel* CreateDialogLabel(const QString& objectName, const QString& text, QWidge
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -18,6 +18,8 @@ void SetUpReadingDialog(QDialog* dialog, const QString& caption, int clientWidth
 // belongs to the input field.
 QPushButton* CreateDialogButton(const QString& objectName, const QString& caption, QWidget* parent);
 
+// A label that shows its text as it stands, never as markup: labels show the user's input and
+// the data files' texts.
 QLabel* CreateDialogLabel(const QString& objectName, const QString& text, QWidget* parent);
 
 // Moves a top-level window to the centre of the primary screen's free area; outerSize is the

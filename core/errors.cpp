@@ -1,6 +1,12 @@
 #include "core/errors.h"
 
+#include <exception>
 #include <limits>
+
+void ThrowSilentAbort()
+{
+    std::throw_with_nested(SilentAbort());
+}
 
 ConversionError::ConversionError(const QString& text)
     : AppError(QStringLiteral("'%1' is not a valid integer value").arg(text))
@@ -8,6 +14,8 @@ ConversionError::ConversionError(const QString& text)
 
 QString ExceptionMessage(const std::exception& error)
 {
+    if (const auto* appError = dynamic_cast<const AppError*>(&error))
+        return appError->message();
     return QString::fromUtf8(error.what());
 }
 

@@ -12,12 +12,23 @@ public:
     const char* what() const noexcept override { return "silent abort"; }
 };
 
-// An error whose message the general error report shows. The message is UTF-8 in what().
+// Inside a catch block: ends the command through SilentAbort carrying the error being handled
+// as its nested exception, so that moravel-cli can still say what failed. Silent aborts caused
+// by a failure are raised this way.
+[[noreturn]] void ThrowSilentAbort();
+
+// An error whose message the general error report shows. The message is UTF-8 in what(), and
+// kept whole in message(): what() ends at a NUL the message may hold.
 class AppError : public std::runtime_error
 {
 public:
-    explicit AppError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromUtf8(what()); }
+    explicit AppError(const QString& message)
+        : std::runtime_error(message.toStdString()), text(message)
+    {}
+    QString message() const { return text; }
+
+private:
+    QString text;
 };
 
 // User text that is not an integer: "'%s' is not a valid integer value".

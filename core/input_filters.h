@@ -5,8 +5,9 @@
 
 class QLineEdit;
 
-// Typed characters other than the digits 0-9 are dropped; backspace, Enter, editing keys and
-// shortcuts pass. Pasted text is not filtered, as in the classic number fields.
+// Typed characters other than the digits 0-9 are dropped, whether they come as keys or as text
+// an input method commits; backspace, Enter, editing keys and shortcuts pass. Pasted text is
+// not filtered, as in the classic number fields.
 class DigitKeyFilter : public QObject
 {
     Q_OBJECT

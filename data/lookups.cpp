@@ -21,7 +21,7 @@ auto runLookup(Query& query, const QString& sql, Read read) -> std::optional<dec
         return read();
     } catch (const std::exception&) {
         query.close();
-        throw SilentAbort();
+        ThrowSilentAbort();
     }
 }
 

@@ -9,7 +9,8 @@ class Query;
 // The lookups of the readings, one per table, each with its own fallback and failure. Each
 // sends one SQL text with the key quoted, reads the first field of the first row with blanks
 // and control characters trimmed at both ends, and on any failure of the data file (missing
-// file, table or column, bad SQL) ends the running command through SilentAbort.
+// file, table or column, bad SQL) ends the running command through ThrowSilentAbort, which
+// carries the DatabaseError along as a nested exception.
 
 // The shared steps on a query whose connection string is already set: close it, set the SQL
 // text, open it; the trimmed first field of the first row, or nothing when no row matched.

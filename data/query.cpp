@@ -18,21 +18,24 @@ SqliteConnection openReadOnly(const QString& path)
 {
     if (path.isEmpty())
         throw DatabaseError(QStringLiteral("The connection string names no data file."));
-    // Nothing writes the data files while the program runs: immutable spares every open the
-    // locking and journal checks.
-    const QByteArray uri =
-        QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toUtf8() + "?immutable=1";
+    const QFileInfo file(path);
+    if (!file.exists())
+        throw DatabaseError(QStringLiteral("'%1' does not exist.").arg(path));
+    // Opening a FIFO would wait for a writer; a folder or a device holds no data file.
+    if (!file.isFile())
+        throw DatabaseError(QStringLiteral("'%1' is not a regular file.").arg(path));
+
+    // As an immutable file the engine takes no locks and creates nothing beside it, not even
+    // the write-ahead log and shared-memory files a header in WAL mode would ask for.
+    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded() + "?mode=ro&immutable=1";
     sqlite3* db = nullptr;
     const int status =
         sqlite3_open_v2(uri.constData(), &db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteConnection connection(db);
-    if (status != SQLITE_OK) {
-        if (!QFileInfo::exists(path))
-            throw DatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
-        throw DatabaseError(QStringLiteral("Cannot open data file '%1': %2")
+    if (status != SQLITE_OK)
+        throw DatabaseError(QStringLiteral("'%1' cannot be opened: %2")
                                 .arg(path, db ? engineMessage(db) : QString()));
-    }
     return connection;
 }
 
@@ -81,11 +84,21 @@ void Query::open()
 {
     if (active)
         return;
+    const QString dataFile = DataSourceOf(connection);
+    try {
+        run(dataFile);
+    } catch (const DatabaseError& failure) {
+        throw DatabaseError(failure.message(), dataFile);
+    }
+}
+
+void Query::run(const QString& dataFile)
+{
     if (sqlText.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("The query has no SQL text."));
     const QByteArray sql = ToSqliteDialect(sqlText).toUtf8();
 
-    SqliteConnection db = openReadOnly(DataSourceOf(connection));
+    SqliteConnection db = openReadOnly(dataFile);
     sqlite3_stmt* prepared = nullptr;
     const char* tail = nullptr;
     const int status =
@@ -145,17 +158,22 @@ int Query::fieldCount() const
     return int(columns.size());
 }
 
+DatabaseError Query::error(const QString& message) const
+{
+    return DatabaseError(message, DataSourceOf(connection));
+}
+
 void Query::requireOpen() const
 {
     if (!active)
-        throw DatabaseError(QStringLiteral("Cannot perform this operation on a closed query."));
+        throw error(QStringLiteral("Cannot perform this operation on a closed query."));
 }
 
 QString Query::field(int index) const
 {
     requireOpen();
     if (index < 0 || index >= columns.size())
-        throw DatabaseError(QStringLiteral("Field index %1 is out of range.").arg(index));
+        throw error(QStringLiteral("Field index %1 is out of range.").arg(index));
     return rows.isEmpty() ? QString() : rows.front().at(index);
 }
 
@@ -166,14 +184,13 @@ QString Query::fieldByName(const QString& name) const
         if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
             return rows.isEmpty() ? QString() : rows.front().at(i);
     }
-    throw DatabaseError(QStringLiteral("Field '%1' not found.").arg(name));
+    throw error(QStringLiteral("Field '%1' not found.").arg(name));
 }
 
 QString Query::fieldOfRow(int row, int index) const
 {
     requireOpen();
     if (row < 0 || row >= rows.size() || index < 0 || index >= columns.size())
-        throw DatabaseError(
-            QStringLiteral("Row %1, field %2 is out of range.").arg(row).arg(index));
+        throw error(QStringLiteral("Row %1, field %2 is out of range.").arg(row).arg(index));
     return rows[row].at(index);
 }

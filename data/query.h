@@ -7,10 +7,17 @@
 #include <QStringList>
 
 // What a failed open raises: a missing data file, table or column, or SQL the engine rejects.
+// Raised by a query, it names the data file, so that every caller can report it alike.
 class DatabaseError : public AppError
 {
 public:
-    using AppError::AppError;
+    explicit DatabaseError(const QString& message, const QString& dataFile = {})
+        : AppError(message), file(dataFile)
+    {}
+    QString dataFile() const { return file; } // the full path; empty when no file is known
+
+private:
+    QString file;
 };
 
 // The value as an SQL string literal: between single quotes, each single quote inside doubled.
@@ -18,7 +25,9 @@ QString QuotedSql(const QString& value);
 
 // A query object over one data file: a connection string naming the file, an SQL text, and
 // after open() the rows of the result, read as text. The file is opened read-only and only
-// while open() runs, so a missing file is never created and a query left open holds no file.
+// while open() runs, so a query left open holds no file. It is opened as immutable: nothing is
+// ever created beside it (no journal, write-ahead log or lock file), whatever its header says,
+// and only a regular file is opened (a missing file, a folder, a FIFO or a device is refused).
 class Query
 {
 public:
@@ -32,8 +41,9 @@ public:
     QString sql() const;
 
     // Runs the SQL text and keeps all its rows; does nothing when already open. Throws
-    // DatabaseError and stays closed when the file, a table or a column is missing, or the
-    // SQL text is empty, bad or more than one statement.
+    // DatabaseError naming the file and stays closed when the file, a table or a column is
+    // missing, the file is no regular file, or the SQL text is empty, bad or more than one
+    // statement.
     void open();
     void close();
     bool isOpen() const;
@@ -53,6 +63,8 @@ public:
     QString fieldOfRow(int row, int index) const;
 
 private:
+    void run(const QString& dataFile);
+    DatabaseError error(const QString& message) const;
     void requireOpen() const;
 
     QString connection;

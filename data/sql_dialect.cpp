@@ -3,7 +3,8 @@
 #include "data/query.h"
 
 #include <QDate>
-#include <QRegularExpression>
+
+#include <optional>
 
 namespace {
 
@@ -39,23 +40,50 @@ QString isoDateOfLiteral(QStringView body)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString translateDateLiterals(const QString& sql)
+// Index just past the text literal that opens at `open`, where a doubled quote stands for one
+// quote; -1 when the literal is never closed.
+qsizetype endOfTextLiteral(const QString& sql, qsizetype open)
+{
+    for (qsizetype i = open + 1; i < sql.size(); ++i) {
+        if (sql[i] != u'\'')
+            continue;
+        if (i + 1 < sql.size() && sql[i + 1] == u'\'') {
+            ++i;
+            continue;
+        }
+        return i + 1;
+    }
+    return -1;
+}
+
+QString translateLiterals(const QString& sql)
 {
     QString result;
     result.reserve(sql.size());
-    bool inText = false;
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar c = sql[i];
         if (c == u'\'') {
-            inText = !inText; // a doubled quote closes and reopens, which keeps the state
-            result += c;
-        } else if (c == u'#' && !inText) {
+            const qsizetype end = endOfTextLiteral(sql, i);
+            if (end < 0) { // the engine reports the open literal, if it gets it whole
+                if (QStringView(sql).mid(i).contains(QChar(0)))
+                    throw DatabaseError(QStringLiteral("The SQL text holds a NUL."));
+                result += QStringView(sql).mid(i);
+                break;
+            }
+            const QStringView literal = QStringView(sql).mid(i, end - i);
+            // The engine would end the whole statement at a NUL. No stored text holds one, so
+            // such a literal becomes NULL, which equals and is like no value.
+            result += literal.contains(QChar(0)) ? QStringView(u"NULL") : literal;
+            i = end - 1;
+        } else if (c == u'#') {
             const qsizetype close = sql.indexOf(u'#', i + 1);
             if (close < 0)
                 throw DatabaseError(QStringLiteral("Syntax error in date in query expression '%1'.")
                                         .arg(QStringView(sql).mid(i)));
             result += u'\'' + isoDateOfLiteral(QStringView(sql).mid(i + 1, close - i - 1)) + u'\'';
             i = close;
+        } else if (c.isNull()) {
+            throw DatabaseError(QStringLiteral("The SQL text holds a NUL."));
         } else {
             result += c;
         }
@@ -63,17 +91,53 @@ QString translateDateLiterals(const QString& sql)
     return result;
 }
 
+// "select top N " opening a statement, in any letter case, with blanks of any length between
+// the words and one after N. Read by hand: a regular expression would give up on a statement
+// whose key holds half a character (a lone surrogate), and the key would lose its "top".
+struct TopClause
+{
+    qsizetype selectEnd; // just past "select"
+    qsizetype end;       // just past the blank after N
+    QStringView count;   // N, ASCII digits
+};
+
+std::optional<TopClause> topClause(QStringView sql)
+{
+    qsizetype i = 0;
+    const auto blanks = [&] {
+        const qsizetype from = i;
+        while (i < sql.size() && sql[i].isSpace())
+            ++i;
+        return i > from;
+    };
+    const auto word = [&](QStringView expected) {
+        if (sql.mid(i, expected.size()).compare(expected, Qt::CaseInsensitive) != 0)
+            return false;
+        i += expected.size();
+        return true;
+    };
+    blanks();
+    if (!word(u"select"))
+        return std::nullopt;
+    const qsizetype selectEnd = i;
+    if (!blanks() || !word(u"top") || !blanks())
+        return std::nullopt;
+    const qsizetype digits = i;
+    while (i < sql.size() && sql[i] >= u'0' && sql[i] <= u'9')
+        ++i;
+    if (i == digits || i == sql.size() || !sql[i].isSpace())
+        return std::nullopt;
+    return TopClause{selectEnd, i + 1, sql.mid(digits, i - digits)};
+}
+
 } // namespace
 
 QString ToSqliteDialect(const QString& sql)
 {
-    QString result = translateDateLiterals(sql);
-    static const QRegularExpression top(QStringLiteral("^(\\s*select)\\s+top\\s+(\\d+)\\s"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = top.match(result);
-    if (match.hasMatch()) {
-        const QString count = match.captured(2);
-        result = match.captured(1) + u' ' + result.mid(match.capturedEnd(0));
+    QString result = translateLiterals(sql);
+    if (const std::optional<TopClause> top = topClause(result)) {
+        const QString count = top->count.toString();
+        result = result.left(top->selectEnd) + u' ' + result.mid(top->end);
         // A statement ending in ';' keeps it after the limit.
         qsizetype end = result.size();
         while (end > 0 && (result[end - 1].isSpace() || result[end - 1] == u';'))

@@ -60,7 +60,7 @@ ArticleLibrary ArticleLibrary::Load()
                                        TrimBlanks(query.fieldOfRow(row, 2))};
         }
     } catch (const std::exception&) {
-        throw SilentAbort();
+        ThrowSilentAbort();
     }
     return ArticleLibrary(std::move(articles));
 }

@@ -47,8 +47,8 @@ void TFrm_SJcs::createInputGroup()
     group->setObjectName(QStringLiteral("RzGroupBox1"));
     group->setGeometry(8, 6, clientWidth - 16, 72);
 
-    const InputRow row =
-        CreateInputRow(group, QStringLiteral("输入号码："), 11, {13, 82, 170, 268, 64});
+    const InputRow row = CreateInputRow(group, QStringLiteral("输入号码："), MobileNumberLength,
+                                        {13, 82, 170, 268, 64});
     edtmun = row.field;
     RzBitBtn1 = row.compute;
     RzBitBtn2 = row.close;

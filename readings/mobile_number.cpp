@@ -7,7 +7,12 @@
 
 QString MobileNumberKey(const QString& number)
 {
-    const int value = StrToInt(number.mid(7)); // at most four characters from position 8
+    // At most four characters from position 8; a character is never cut in half, so that a
+    // conversion message shows it whole.
+    qsizetype from = 7;
+    if (from < number.size() && number[from].isLowSurrogate() && number[from - 1].isHighSurrogate())
+        --from;
+    const int value = StrToInt(number.mid(from));
     return QString::number(value % 80);
 }
 
@@ -18,19 +23,28 @@ QString MobileNumberInputError(const QString& trimmedNumber)
     if (!trimmedNumber.startsWith(QLatin1String("13")) &&
         !trimmedNumber.startsWith(QLatin1String("15")))
         return QStringLiteral("请输入正确的手机号码！");
+    if (trimmedNumber.size() > MobileNumberLength)
+        return QStringLiteral("请注意：手机号码是11位，请正确输入。");
     return {};
 }
 
-std::optional<MobileReading> LookupMobileReading(const QString& key)
+std::optional<MobileReading> QueryMobileReading(const QString& key)
 {
     Query query(DreamConnectionString());
     query.setSql(QStringLiteral("select title,jx,content from shouji where num = ") +
                  QuotedSql(key));
+    query.open();
+    if (query.isEmpty())
+        return std::nullopt;
+    return MobileReading{TrimBlanks(query.field(0)), TrimBlanks(query.field(1)),
+                         TrimBlanks(query.field(2))};
+}
+
+std::optional<MobileReading> LookupMobileReading(const QString& key)
+{
     try {
-        query.open();
+        return QueryMobileReading(key).value_or(MobileReading{});
     } catch (const DatabaseError&) {
         return std::nullopt;
     }
-    return MobileReading{TrimBlanks(query.field(0)), TrimBlanks(query.field(1)),
-                         TrimBlanks(query.field(2))};
 }

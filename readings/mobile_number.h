@@ -12,8 +12,11 @@
 // there, or pasted non-digits).
 QString MobileNumberKey(const QString& number);
 
-// The input check before the key: the message to show, or an empty text when the number may
-// be read.
+// The most characters the number field holds.
+inline constexpr int MobileNumberLength = 11;
+
+// The input checks before the key: the message to show, or an empty text when the number may
+// be read. Only a number that did not come through the field can be too long.
 QString MobileNumberInputError(const QString& trimmedNumber);
 
 struct MobileReading
@@ -23,6 +26,10 @@ struct MobileReading
     QString content; // 具体表现
 };
 
-// The row of shouji for a key; empty texts when no row matches. No value when the data file
-// cannot be queried: that reading ends without a message.
+// The row of shouji for a key, or no value when no row matches. Throws DatabaseError when the
+// data file cannot be queried.
+std::optional<MobileReading> QueryMobileReading(const QString& key);
+
+// As the dialog reads it: empty texts when no row matches, and no value when the data file
+// cannot be queried, where the reading ends without a message.
 std::optional<MobileReading> LookupMobileReading(const QString& key);

@@ -23,8 +23,7 @@ constexpr int clientHeight = 213;
 
 QLabel* createValueLabel(const QString& objectName, const QString& colour, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
+    auto* label = CreateDialogLabel(objectName, {}, parent);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
@@ -56,8 +55,8 @@ void TFrmWangming::createInputGroup(QWidget* parent)
     group->setObjectName(QStringLiteral("RzGroupBox1"));
     group->setGeometry(8, 8, clientWidth - 16, 50);
 
-    auto* prompt = new QLabel(QStringLiteral("输入网名："), group);
-    prompt->setObjectName(QStringLiteral("RzLabel1"));
+    auto* prompt =
+        CreateDialogLabel(QStringLiteral("RzLabel1"), QStringLiteral("输入网名："), group);
     prompt->setGeometry(10, 16, 70, 20);
     prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

@@ -9,8 +9,16 @@ namespace {
 int digitSum(const QString& number)
 {
     int sum = 0;
-    for (const QChar c : number)
-        sum += StrToInt(QString(c)); // each character on its own, as the classic reading does
+    // Each character on its own, as the classic reading does; one outside the BMP is taken
+    // whole, so that the conversion message never shows half of it.
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        const qsizetype length =
+            number[i].isHighSurrogate() && i + 1 < number.size() && number[i + 1].isLowSurrogate()
+                ? 2
+                : 1;
+        sum += StrToInt(number.mid(i, length));
+        i += length - 1;
+    }
     return sum;
 }
 

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs every Debian package Moravel needs to build, run and test. Safe to run again:
-# apt-get only fetches what is missing.
+# apt-get only fetches what is missing. With --checked it adds what the checked build needs
+# (scripts/test-checked.sh): clang, its sanitizer and libFuzzer runtimes, the symbolizer.
+# usage: scripts/install-deps.sh [--checked]
 set -eu
 
 PACKAGES="
@@ -13,6 +15,9 @@ fonts-noto-cjk
 fonts-liberation2
 xvfb xauth xdotool
 "
+if [ "${1:-}" = "--checked" ]; then
+    PACKAGES="$PACKAGES clang libclang-rt-14-dev llvm"
+fi
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 

@@ -269,3 +269,20 @@ void ResultFilesTests::textWithoutGbkFormIsSavedAsMarkedUtf8()
     QCOMPARE(ResultFileText(bytes), text);
     QVERIFY(!ResultFileBytes(QStringLiteral("张三")).startsWith("\xEF\xBB\xBF"));
 }
+
+// A pane's text comes back from its file unchanged, also where its GBK bytes would open like
+// the UTF-8 mark (锘 then a character whose GBK form begins with 0xBF) or where it begins with
+// the character the mark stands for.
+void ResultFilesTests::savedTextReadsBackAsItWas_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("GBK bytes opening like the mark") << QStringLiteral("锘开\n张三");
+    QTest::newRow("a leading zero-width no-break space") << QStringLiteral("\uFEFF张三\n吉");
+    QTest::newRow("plain GBK text") << QStringLiteral("张三，你的性格：\n\n    好");
+}
+
+void ResultFilesTests::savedTextReadsBackAsItWas()
+{
+    QFETCH(QString, text);
+    QCOMPARE(ResultFileText(ResultFileBytes(text)), text);
+}

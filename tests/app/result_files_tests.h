@@ -18,4 +18,6 @@ private slots:
     void fileTextDecoding_data();
     void fileTextDecoding();
     void textWithoutGbkFormIsSavedAsMarkedUtf8();
+    void savedTextReadsBackAsItWas_data();
+    void savedTextReadsBackAsItWas();
 };

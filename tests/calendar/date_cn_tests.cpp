@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 QDate day(int year, int month, int dayOfMonth)
@@ -52,6 +54,8 @@ void DateCnTests::convertsToLunarDates_data()
     QTest::newRow("day after the range") << day(2051, 1, 1) << 0 << "" << "" << "";
     QTest::newRow("spring after the range") << day(2051, 4, 1) << 0 << "" << "" << "未羊";
     QTest::newRow("year 1") << day(1, 2, 1) << 0 << "" << "" << "";
+    QTest::newRow("earliest year a date can have") << day(std::numeric_limits<int>::min(), 6, 1) << 0 << "" << "" << "子鼠";
+    QTest::newRow("latest year a date can have") << day(std::numeric_limits<int>::max(), 12, 31) << 0 << "" << "" << "卯兔";
     QTest::newRow("invalid date") << QDate() << 0 << "" << "" << "";
     // clang-format on
 }
@@ -293,4 +297,27 @@ void DateCnTests::everyDayOfTheRangeFollowsOnFromTheLast()
         previousFestival = festival;
     }
     QCOMPARE(newYears, LastCalendarYear - FirstCalendarYear + 1);
+}
+
+// DescribeDay gives each day exactly what the single operations give, inside the range, at
+// its edges and far outside it.
+void DateCnTests::describeDayGathersEveryText()
+{
+    QList<QDate> dates = {QDate(), day(1, 1, 1), day(std::numeric_limits<int>::min(), 2, 1),
+                          day(std::numeric_limits<int>::max(), 12, 31)};
+    for (QDate date(FirstCalendarYear - 1, 12, 1); date <= QDate(LastCalendarYear + 1, 1, 31);
+         date = date.addDays(1))
+        dates << date;
+    for (const QDate& date : dates) {
+        const DayDescription described = DescribeDay(date);
+        const QByteArray where = date.toString(Qt::ISODate).toLatin1();
+        QVERIFY2(described.lunarCode == LunarDateCode(date), where);
+        QVERIFY2(described.lunarMonthName == LunarMonthName(date), where);
+        QVERIFY2(described.lunarDayName == LunarDayName(date), where);
+        QVERIFY2(described.zodiac == ZodiacOfDate(date), where);
+        QVERIFY2(described.solarTerm == SolarTermName(date), where);
+        QVERIFY2(described.lunarFestival == LunarFestival(date), where);
+        QVERIFY2(described.gregorianFestival == GregorianFestival(date.day(), date), where);
+        QVERIFY2(described.starSign == StarSignOfDate(date), where);
+    }
 }

@@ -19,4 +19,5 @@ private slots:
     void starSigns_data();
     void starSigns();
     void everyDayOfTheRangeFollowsOnFromTheLast();
+    void describeDayGathersEveryText();
 };

@@ -109,6 +109,11 @@ void BaziCliTests::rejectsBadInput_data()
                              << "'24:00' is not a time of the form HH:MM";
     QTest::newRow("no minutes") << QStringList{"2000-01-01", "12", "male"}
                                 << "'12' is not a time of the form HH:MM";
+    QTest::newRow("date with a trailing newline")
+        << QStringList{"2000-01-01\n", "12:00", "male"}
+        << "'2000-01-01\n' is not a date of the form YYYY-MM-DD";
+    QTest::newRow("time with a trailing newline") << QStringList{"2000-01-01", "12:00\n", "male"}
+                                                  << "'12:00\n' is not a time of the form HH:MM";
     QTest::newRow("unknown sex") << QStringList{"2000-01-01", "12:00", "m"}
                                  << "'m' is not a sex: male or female (男 or 女)";
 }

@@ -3,7 +3,10 @@
 #include <QProcess>
 #include <QStringList>
 
-// Runs the built moravel-cli with the given arguments.
+#include <functional>
+
+// Runs the built moravel-cli, or a copy of it, with the given arguments; setUp may redirect
+// the output before the start. A run that does not end in time is killed and has exit code -1.
 struct CliRun
 {
     int exitCode = -1;
@@ -11,11 +14,19 @@ struct CliRun
     QString err;
 };
 
-inline CliRun RunCli(const QStringList& arguments)
+inline CliRun RunCli(const QStringList& arguments, const std::function<void(QProcess&)>& setUp = {},
+                     const QString& program = QStringLiteral(MORAVEL_CLI), int timeoutMs = 60000)
 {
     QProcess process;
-    process.start(QStringLiteral(MORAVEL_CLI), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+    if (setUp)
+        setUp(process);
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, {}, {}};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }

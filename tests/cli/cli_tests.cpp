@@ -9,7 +9,16 @@
 #include "readings/number_fortune.h"
 #include "readings/qq_pair.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 void CliTests::usageAndUnknownCommands()
 {
@@ -73,12 +82,20 @@ void CliTests::rejectsBadInput_data()
                                           << "请输入正确的手机号码！";
     QTest::newRow("mobile: too short") << QStringList{"mobile", "1381234"}
                                        << "'' is not a valid integer value";
+    QTest::newRow("mobile: more than 11 characters") << QStringList{"mobile", "138123456789999"}
+                                                     << "请注意：手机号码是11位，请正确输入。";
+    QTest::newRow("mobile: a key without reading") << QStringList{"mobile", "1381234-123"}
+                                                   << "'1381234-123' has no reading";
+    QTest::newRow("mobile: half a character is never shown")
+        << QStringList{"mobile", "130000😀12"} << "'😀12' is not a valid integer value";
     QTest::newRow("qqpair: own too short") << QStringList{"qqpair", "1234", "12345"}
                                            << "请输入正确的QQ号码！";
     QTest::newRow("qqpair: other empty") << QStringList{"qqpair", "12345", ""}
                                          << "请输入对方的QQ号码！";
     QTest::newRow("qqpair: a letter") << QStringList{"qqpair", "12345", "1234x"}
                                       << "'x' is not a valid integer value";
+    QTest::newRow("qqpair: half a character is never shown")
+        << QStringList{"qqpair", "😀😀😀", "67890"} << "'😀' is not a valid integer value";
     QTest::newRow("qqpair: one number") << QStringList{"qqpair", "12345"}
                                         << "usage: moravel-cli qqpair QQ1 QQ2";
     QTest::newRow("article: unknown code") << QStringList{"article", "ZX999"}
@@ -93,6 +110,13 @@ void CliTests::rejectsBadInput_data()
                                  << "usage: moravel-cli lunar DATE [LAST]";
     QTest::newRow("no such day") << QStringList{"lunar", "2009-02-29"}
                                  << "'2009-02-29' is not a date of the form YYYY-MM-DD";
+    QTest::newRow("a trailing newline") << QStringList{"lunar", "2008-02-01\n"}
+                                        << "'2008-02-01\n' is not a date of the form YYYY-MM-DD";
+    QTest::newRow("LAST with a trailing newline")
+        << QStringList{"lunar", "2008-02-01", "2008-02-03\n"}
+        << "'2008-02-03\n' is not a date of the form YYYY-MM-DD";
+    QTest::newRow("other digits") << QStringList{"lunar", "２００８-０２-０１"}
+                                  << "'２００８-０２-０１' is not a date of the form YYYY-MM-DD";
     QTest::newRow("other form") << QStringList{"lunar", "2008/1/5"}
                                 << "'2008/1/5' is not a date of the form YYYY-MM-DD";
     QTest::newRow("before the calendar") << QStringList{"lunar", "1900-12-31"}
@@ -264,6 +288,120 @@ void CliTests::netnamePrintsInitialsAndTrait()
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, out);
     QCOMPARE(run.err.trimmed(), err);
+}
+
+// Output that cannot be written (a full device, a closed standard output) is a failure with a
+// message, never a success.
+void CliTests::failedWriteIsAnError_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("closeOutput");
+    QTest::newRow("number to a full device") << QStringList{"number", "81"} << false;
+    QTest::newRow("a long listing to a full device")
+        << QStringList{"lunar", "1901-01-01", "1910-12-31"} << false;
+#ifdef Q_OS_UNIX
+    QTest::newRow("mobile, output closed") << QStringList{"mobile", "13812345678"} << true;
+    QTest::newRow("month, output closed") << QStringList{"month", "2008-02"} << true;
+    QTest::newRow("netname, output closed") << QStringList{"netname", "小明"} << true;
+#endif
+}
+
+void CliTests::failedWriteIsAnError()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, closeOutput);
+    const CliRun run = RunCli(arguments, [closeOutput](QProcess& process) {
+        if (!closeOutput) {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+            return;
+        }
+#ifdef Q_OS_UNIX
+        process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+#endif
+    });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("moravel-cli: cannot write the output: ")),
+             qPrintable(run.err));
+}
+
+// Every command reports an unreadable data file alike, naming the file, with status 1. The
+// companion runs from a folder of its own, beside the broken file.
+void CliTests::dataFileFailuresNameTheFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("breakage");
+    const QStringList mobile{"mobile", "13812345678"};
+    const QStringList pairing{"qqpair", "12345", "67890"};
+    QTest::newRow("mobile, file missing") << mobile << "dream.dll"
+                                          << "missing";
+    QTest::newRow("mobile, a folder") << mobile << "dream.dll"
+                                      << "folder";
+    QTest::newRow("mobile, table missing") << mobile << "dream.dll"
+                                           << "another file";
+    QTest::newRow("qqpair, file missing") << pairing << "KelBirth.dll"
+                                          << "missing";
+    QTest::newRow("qqpair, table missing") << pairing << "KelBirth.dll"
+                                           << "another file";
+    QTest::newRow("almanac, table missing")
+        << QStringList{"almanac", "2008-05-12"} << "KelBirth.dll"
+        << "another file";
+    QTest::newRow("zeji, file missing")
+        << QStringList{"zeji", "嫁娶", "2026-05-01", "2026-05-31"} << "KelBirth.dll"
+        << "missing";
+    QTest::newRow("person year, table missing")
+        << QStringList{"person", "year", "--surname", "王", "--given", "明", "--born", "1990-05-12"}
+        << "KelFile.dll"
+        << "another file";
+    QTest::newRow("article search, file missing")
+        << QStringList{"article", "--search", "命"} << "KelBirth.dll"
+        << "missing";
+    QTest::newRow("name, stroke table missing") << QStringList{"name", "王", "明"} << "KelFile.dll"
+                                                << "another file";
+    QTest::newRow("article, a lookup ended silently")
+        << QStringList{"article", "b12"} << "KelBirth.dll"
+        << "another file";
+#ifdef Q_OS_UNIX
+    QTest::newRow("mobile, a FIFO") << mobile << "dream.dll"
+                                    << "fifo";
+#endif
+}
+
+void CliTests::dataFileFailuresNameTheFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fileName);
+    QFETCH(QString, breakage);
+    QTemporaryDir dir;
+    const QDir folder(QFileInfo(dir.path()).canonicalFilePath());
+    const QFileInfo cli(QStringLiteral(MORAVEL_CLI));
+    const QString program = folder.filePath(cli.fileName());
+    QVERIFY(QFile::copy(cli.filePath(), program));
+    for (const char* name : {"dream.dll", "KelFile.dll", "KelBirth.dll"}) {
+        const QString file = QString::fromLatin1(name);
+        if (file != fileName)
+            QVERIFY(QFile::copy(cli.dir().filePath(file), folder.filePath(file)));
+    }
+    const QString path = folder.filePath(fileName);
+    if (breakage == QLatin1String("folder"))
+        QVERIFY(folder.mkdir(fileName));
+    if (breakage == QLatin1String("another file"))
+        QVERIFY(QFile::copy(cli.dir().filePath(fileName == QLatin1String("dream.dll")
+                                                   ? QStringLiteral("KelFile.dll")
+                                                   : QStringLiteral("dream.dll")),
+                            path));
+#ifdef Q_OS_UNIX
+    if (breakage == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+
+    const CliRun run = RunCli(arguments, {}, program, 20000);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith(
+                 QStringLiteral("moravel-cli: cannot read the data file '%1': ").arg(path)),
+             qPrintable(run.err));
+    QCOMPARE(run.err.count(u'\n'), 1);
 }
 
 void CliTests::articleAndOmenPrintTheirTexts()

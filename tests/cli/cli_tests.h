@@ -18,6 +18,10 @@ private slots:
     void zejiListsTheChosenDays();
     void netnamePrintsInitialsAndTrait_data();
     void netnamePrintsInitialsAndTrait();
+    void failedWriteIsAnError_data();
+    void failedWriteIsAnError();
+    void dataFileFailuresNameTheFile_data();
+    void dataFileFailuresNameTheFile();
     void articleAndOmenPrintTheirTexts();
     void articleSearchListsCodesAndTitles();
 };

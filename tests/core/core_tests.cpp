@@ -6,6 +6,8 @@
 #include "core/input_filters.h"
 #include "test_support.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -150,4 +152,24 @@ void CoreTests::numberFieldTakesPastedTextInUpperCase()
     field.clear();
     field.insert(QStringLiteral("12345678901234567890"));
     QCOMPARE(field.text(), QStringLiteral("123456789012345678"));
+}
+
+// An input method commits whole runs of text, letters and hanzi included; in a number field
+// they pass the same filter as typed keys. What is still being composed is shown as usual.
+void CoreTests::numberFieldFiltersInputMethodText()
+{
+    QLineEdit field;
+    SetUpNumberField(&field, 18);
+    field.show();
+    QInputMethodEvent composing(QStringLiteral("yi"), {});
+    QApplication::sendEvent(&field, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("1a二3 ４"));
+    QApplication::sendEvent(&field, &commit);
+    QCOMPARE(field.text(), QStringLiteral("13"));
+
+    QInputMethodEvent letters;
+    letters.setCommitString(QStringLiteral("abc"));
+    QApplication::sendEvent(&field, &letters);
+    QCOMPARE(field.text(), QStringLiteral("13"));
 }

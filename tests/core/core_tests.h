@@ -18,4 +18,5 @@ private slots:
     void todayFollowsTheClockUnlessPinned();
     void numberFieldKeepsDigitsOnly();
     void numberFieldTakesPastedTextInUpperCase();
+    void numberFieldFiltersInputMethodText();
 };

@@ -9,10 +9,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 Q_DECLARE_METATYPE(TableLayout)
 
@@ -179,6 +185,44 @@ void DataPrepTests::tableSplitIntoPartFiles()
     write("shoujis.rec", "");
     QVERIFY_THROWS_EXCEPTION(SourceError,
                              BuildDataFile(QStringLiteral("dream"), dir.path(), output));
+}
+
+// A build tree made by a generator that does not create output folders still gets its data
+// files; a rebuild moves the new file over the old one, so that the name never stands empty.
+void DataPrepTests::outputFolderIsMadeAndOldFileReplacedInOneStep()
+{
+    QTemporaryDir dir;
+    QFile source(dir.filePath(QStringLiteral("shouji.rec")));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("num: 5\ntitle: 稳\njx: 吉\ncontent: 好\n");
+    source.close();
+    const QString folder = dir.filePath(QStringLiteral("out/fixtures"));
+    const QString output = QDir(folder).filePath(QStringLiteral("dream.dll"));
+    BuildDataFile(QStringLiteral("dream"), dir.path(), output);
+    QVERIFY(QFileInfo(output).isFile());
+
+#ifdef Q_OS_LINUX
+    const int watch = inotify_init1(IN_NONBLOCK);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(folder).constData(),
+                              IN_DELETE | IN_MOVED_TO) >= 0);
+#endif
+    BuildDataFile(QStringLiteral("dream"), dir.path(), output);
+#ifdef Q_OS_LINUX
+    QStringList events;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            events << QStringLiteral("%1 %2").arg(event->mask & IN_DELETE ? "deleted" : "moved in",
+                                                  QString::fromLocal8Bit(event->name));
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    QCOMPARE(events, QStringList{"moved in dream.dll"});
+#endif
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"dream.dll"});
 }
 
 // Sources named beside the folder (the build's unpacked generated tables) join their tables in

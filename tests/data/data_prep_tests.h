@@ -11,6 +11,7 @@ private slots:
     void badSourceNamesFileAndLine();
     void toolStopsOnABadRowAndLeavesNoFile();
     void tableSplitIntoPartFiles();
+    void outputFolderIsMadeAndOldFileReplacedInOneStep();
     void sourcesBesideTheFolderJoinTheirTable();
     void dataFilesHoldEveryTableAndColumn_data();
     void dataFilesHoldEveryTableAndColumn();

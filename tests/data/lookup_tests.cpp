@@ -32,6 +32,8 @@ void LookupTests::strokesMatchACharacterInsideARun_data()
     QTest::newRow("in no row counts 0") << "龙" << 0;
     QTest::newRow("two characters side by side in a row") << "阳华" << 6;
     QTest::newRow("two characters apart match no row") << "欧华" << 0;
+    QTest::newRow("a NUL after the character matches no row") << QStringLiteral("王") + QChar(0)
+                                                               << 0;
 }
 // clang-format on
 

@@ -7,9 +7,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 void QueryTests::initTestCase()
 {
@@ -70,6 +83,12 @@ void QueryTests::translatesTheOldDialect_data()
     QTest::newRow("signs inside a text literal are text")
         << "select content from Noter where Cid = '#1# top 2 #x'"
         << "select content from Noter where Cid = '#1# top 2 #x'";
+    QTest::newRow("a text literal holding U+0000 becomes NULL")
+        << "select a from t where b = 'x" + QString(QChar(0)) + "''y' and c = 'z'"
+        << "select a from t where b = NULL and c = 'z'";
+    QTest::newRow("half a character in the key keeps the top")
+        << "Select top 1 n from t where k ='a" + QString(QChar(0xD91E)) + "'"
+        << "Select n from t where k ='a" + QString(QChar(0xD91E)) + "' limit 1";
     QTest::newRow("doubled quotes keep the literal open")
         << "select a from t where b = 'it''s #1#' and c = #2008-1-2#"
         << "select a from t where b = 'it''s #1#' and c = '2008-01-02'";
@@ -200,7 +219,12 @@ void QueryTests::failedOpenRaisesAndCreatesNothing()
 
     Query query(ConnectionStringFor(path));
     query.setSql(sql);
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, query.open());
+    try {
+        query.open();
+        QFAIL("the query opened");
+    } catch (const DatabaseError& error) {
+        QCOMPARE(error.dataFile(), path);
+    }
     QVERIFY(!query.isOpen());
     QCOMPARE(QFileInfo::exists(path), existed);
     QCOMPARE(QFileInfo(path).size(), size);
@@ -290,4 +314,173 @@ void QueryTests::changingTheSqlClosesTheQuery()
     query.setConnectionString(BirthConnectionString());
     QVERIFY(!query.isOpen());
     QVERIFY(query.isEmpty());
+}
+
+namespace {
+
+QString copyOfFixture(const QString& folder, const QString& fileName)
+{
+    const QString path = QDir(folder).filePath(fileName);
+    QFile::copy(QDir(QStringLiteral(MORAVEL_DATA_FIXTURES)).filePath(fileName), path);
+    return path;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A header that asks for write-ahead logging would make the engine create "-wal" and "-shm"
+// files beside a data file opened merely read-only; awkward folder names must survive the
+// file's URI form.
+void QueryTests::openingNeverCreatesFilesBesideTheDataFile_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("walHeader");
+    QTest::newRow("rollback journal header") << "data" << false;
+    QTest::newRow("write-ahead log header") << "data" << true;
+    QTest::newRow("signs of a URI in the folder") << "a?b#c%41d&e=f 数据" << true;
+}
+
+void QueryTests::openingNeverCreatesFilesBesideTheDataFile()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, walHeader);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(folder));
+    const QString folderPath = QDir(dir.path()).filePath(folder);
+    const QString path = copyOfFixture(folderPath, QStringLiteral("dream.dll"));
+    if (walHeader) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(18));
+        QCOMPARE(file.write("\x02\x02", 2), 2); // file format versions: write and read
+    }
+    const QByteArray before = contentsOf(path);
+
+    {
+        Query query(ConnectionStringFor(path));
+        query.setSql(QStringLiteral("select title from shouji where num = '78'"));
+        query.open();
+        QCOMPARE(query.field(0), QStringLiteral("春风得意，万事亨通"));
+        QCOMPARE(QDir(folderPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"dream.dll"});
+    }
+    QCOMPARE(QDir(folderPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"dream.dll"});
+    QCOMPARE(contentsOf(path), before);
+}
+
+// What lies under a data file's name must be a regular file (a link to one is fine): a FIFO
+// would block the open until some writer came, a folder or a device is no data file.
+void QueryTests::refusesWhatIsNotARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a device") << "device";
+    QTest::newRow("a link to a data file is fine") << "link";
+#endif
+}
+
+void QueryTests::refusesWhatIsNotARegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dream.dll"));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dream.dll")));
+#ifdef Q_OS_UNIX
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(copyOfFixture(dir.path(), QStringLiteral("KelBirth.dll")), path));
+#endif
+
+    // Should the open wait on the FIFO, a writer that comes and goes lets it go on, and the
+    // test fails instead of hanging.
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::atomic<bool> hadToRelease = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (finished.wait_for(lock, std::chrono::seconds(3), [&] { return done; }))
+            return;
+        hadToRelease = true;
+#ifdef Q_OS_UNIX
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+#endif
+    });
+
+    Query query(ConnectionStringFor(path));
+    query.setSql(kind == QLatin1String("link") ? QStringLiteral("select intro from QQpd")
+                                               : QStringLiteral("select title from shouji"));
+    QString message;
+    QString dataFile;
+    try {
+        query.open();
+    } catch (const DatabaseError& error) {
+        message = error.message();
+        dataFile = error.dataFile();
+    }
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_one();
+    watchdog.join();
+
+    QVERIFY2(!hadToRelease, "the open waited for a writer");
+    if (kind == QLatin1String("link")) {
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+        QVERIFY(query.recordCount() > 0);
+    } else {
+        QCOMPARE(message, QStringLiteral("'%1' is not a regular file.").arg(path));
+        QCOMPARE(dataFile, path);
+    }
+}
+
+// No stored key holds U+0000, so a key holding it finds no row; the SQL text must not end at
+// the NUL, which would leave the literal open or drop the rest of the condition.
+void QueryTests::keyHoldingNulMatchesNoRow_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("sql");
+    const QString nul(QChar(0));
+    QTest::newRow("equal to a key")
+        << "dream.dll"
+        << "select title,jx,content from shouji where num = " + QuotedSql("78" + nul);
+    QTest::newRow("NUL alone") << "dream.dll"
+                               << "select title,jx,content from shouji where num = " +
+                                      QuotedSql(nul);
+    QTest::newRow("a like pattern")
+        << "KelFile.dll"
+        << "Select num from bihua where hanzi like " + QuotedSql("%王" + nul + "%");
+    QTest::newRow("first row only")
+        << "KelBirth.dll"
+        << "Select top 1 content from birth where day =" + QuotedSql("5月12日" + nul);
+}
+
+void QueryTests::keyHoldingNulMatchesNoRow()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, sql);
+    Query query(ConnectionStringFor(DataFileBesideProgram(fileName)));
+    query.setSql(sql);
+    query.open();
+    QCOMPARE(query.recordCount(), 0);
+    QCOMPARE(query.field(0), QString());
+
+    // Outside a text literal a NUL is no SQL at all.
+    query.setSql(QStringLiteral("select num from shouji") + QChar(0) + QStringLiteral(" where 0"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, query.open());
 }

@@ -27,4 +27,10 @@ private slots:
     void numberListMatchesWholeNumbersOnly_data();
     void numberListMatchesWholeNumbersOnly();
     void changingTheSqlClosesTheQuery();
+    void openingNeverCreatesFilesBesideTheDataFile_data();
+    void openingNeverCreatesFilesBesideTheDataFile();
+    void refusesWhatIsNotARegularFile_data();
+    void refusesWhatIsNotARegularFile();
+    void keyHoldingNulMatchesNoRow_data();
+    void keyHoldingNulMatchesNoRow();
 };

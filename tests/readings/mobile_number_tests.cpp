@@ -100,7 +100,8 @@ void MobileNumberTests::inputChecks_data()
     QTest::newRow("starts with 18") << "18912345678" << "请输入正确的手机号码！";
     QTest::newRow("a single digit") << "1" << "请输入正确的手机号码！";
     QTest::newRow("starts with 159") << "15912345678" << "";
-    QTest::newRow("length is not checked") << "13" << "";
+    QTest::newRow("a short number is not checked") << "13" << "";
+    QTest::newRow("eleven characters at most") << "138123456789" << "请注意：手机号码是11位，请正确输入。";
 }
 // clang-format on
 

@@ -1,7 +1,10 @@
 #include "net_name_dialog_tests.h"
 
+#include "readings/mobile_dialog.h"
 #include "readings/net_name.h"
 #include "readings/net_name_dialog.h"
+#include "readings/number_dialogs.h"
+#include "readings/qq_pair_dialog.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -146,5 +150,30 @@ void NetNameDialogTests::closingFreesTheDialog()
             dialog->close();
         QVERIFY(!dialog->isVisible());
         QTRY_VERIFY(dialog.isNull());
+    }
+}
+
+// A name like <u>qq</u> is a name, not markup: every label of the readings' dialogs shows its
+// text as it stands, the user's input and the data files' texts alike.
+void NetNameDialogTests::labelsShowTextAsItStands()
+{
+    auto dialog = makeDialog();
+    dialog->edtmun->insert(QStringLiteral("<u>qq</u><b>"));
+    QTest::mouseClick(dialog->RzBitBtn1, Qt::LeftButton);
+    QCOMPARE(dialog->RzLabel11->text(), QStringLiteral("你的网名：<U>QQ</U><B>"));
+
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+    dialogs.push_back(std::move(dialog));
+    dialogs.push_back(std::make_unique<TFrmQQhm>());
+    dialogs.push_back(std::make_unique<TFrm_onther>());
+    dialogs.push_back(std::make_unique<TFrm_SJcs>());
+    dialogs.push_back(std::make_unique<TFormQQpeidui>());
+    for (const auto& each : dialogs) {
+        const QList<QLabel*> labels = each->findChildren<QLabel*>();
+        QVERIFY(!labels.isEmpty());
+        for (const QLabel* label : labels) {
+            QVERIFY2(label->textFormat() == Qt::PlainText,
+                     qPrintable(each->metaObject()->className() + (u' ' + label->objectName())));
+        }
     }
 }

@@ -12,4 +12,5 @@ private slots:
     void blankInputShowsMessageAndKeepsLabels();
     void acceptsAnyTextInUpperCaseUpTo18Characters();
     void closingFreesTheDialog();
+    void labelsShowTextAsItStands();
 };

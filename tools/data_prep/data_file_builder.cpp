@@ -12,6 +12,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -200,6 +202,10 @@ void BuildDataFile(const QString& stem, const QString& sourceDir, const QString&
         rowsOfTables << rows;
     }
 
+    // Build trees of generators that create no output folders get theirs here.
+    if (!QDir().mkpath(QFileInfo(outputPath).absolutePath()))
+        throw std::runtime_error(
+            QStringLiteral("%1: cannot create its folder").arg(outputPath).toStdString());
     const QString partPath = outputPath + QStringLiteral(".part");
     QFile::remove(partPath);
     {
@@ -224,11 +230,15 @@ void BuildDataFile(const QString& stem, const QString& sourceDir, const QString&
             throw;
         }
     }
-    QFile::remove(outputPath);
-    if (!QFile::rename(partPath, outputPath)) {
+    // One rename over the old file: a program reading it meanwhile finds the old file or the
+    // new one, never none.
+    std::error_code failure;
+    std::filesystem::rename(std::filesystem::path(partPath.toStdU16String()),
+                            std::filesystem::path(outputPath.toStdU16String()), failure);
+    if (failure) {
         QFile::remove(partPath);
-        throw std::runtime_error(QStringLiteral("%1: cannot move the new data file into place")
-                                     .arg(outputPath)
+        throw std::runtime_error(QStringLiteral("%1: cannot move the new data file into place: %2")
+                                     .arg(outputPath, QString::fromStdString(failure.message()))
                                      .toStdString());
     }
 }

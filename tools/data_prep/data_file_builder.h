@@ -33,7 +33,9 @@ void AppendHighGridNumbers(QList<QStringList>& rows);
 // `sourceDir`/<table>.rec and `sourceDir`/<table>.<part>.rec, together with `moreSources`, files
 // named the same way that lie elsewhere (the build unpacks generated sources into its own
 // tree): at least one file for each of its tables and no .rec file of another name. The file is
-// written beside the output and moved into place only when complete, so a failed build leaves
-// no half-made data file. Throws SourceError, or std::runtime_error for a database failure.
+// written beside the output and moved into place only when complete, in one rename over an old
+// file, so a failed build leaves no half-made data file and a reader never finds none. The
+// output's folder is created when missing. Throws SourceError, or std::runtime_error for a
+// database failure.
 void BuildDataFile(const QString& stem, const QString& sourceDir, const QString& outputPath,
                    const QStringList& moreSources = {});
