@@ -26,10 +26,10 @@ constexpr CliEntry commands[] = {
     {"almanac",
      "almanac DATE           the almanac entry of a day, as the 黄道吉日 window shows it",
      AlmanacCommand},
-    {"zeji", "zeji PURPOSE FROM TO    the days suited to a purpose and not unsuited, FROM to TO",
+    {"zeji", "zeji PURPOSE FROM TO   the days suited to a purpose and not unsuited, FROM to TO",
      ZejiCommand},
-    {"name", "name SURNAME GIVEN      the five grids of a name and their readings", NameCommand},
-    {"sancai", "sancai SURNAME GIVEN    the three talents of a name", SanCaiCommand},
+    {"name", "name SURNAME GIVEN     the five grids of a name and their readings", NameCommand},
+    {"sancai", "sancai SURNAME GIVEN   the three talents of a name", SanCaiCommand},
     {"strokes", "strokes TEXT           the stroke count of each character", StrokesCommand},
     {"article",
      "article CODE           the title and text of an article of the library\n"
