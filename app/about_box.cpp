@@ -1,6 +1,6 @@
 #include "app/about_box.h"
 
-#include "app/main_window.h"
+#include "app/command_host.h"
 #include "app/panels.h"
 #include "app/settings.h"
 #include "core/chinese_fonts.h"
@@ -87,9 +87,9 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     CentreOnScreen(this);
 }
 
-void OpenAbout(TFrmmain& window, const CatalogueItem&)
+void OpenAbout(CommandHost& host, const CatalogueItem&)
 {
     delete About.data();
-    About = new TAbout(&window);
+    About = new TAbout(host.mainWindow());
     About->exec();
 }

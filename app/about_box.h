@@ -5,7 +5,7 @@
 
 class PictureBox;
 class QLabel;
-class TFrmmain;
+class CommandHost;
 struct CatalogueItem;
 
 // 关于系统: the program, its version, the Qt it runs on, its licence and the configured contact
@@ -29,4 +29,4 @@ extern QPointer<TAbout> About;
 // The licence line of the about box.
 QString LicenceText();
 
-void OpenAbout(TFrmmain& window, const CatalogueItem& item);
+void OpenAbout(CommandHost& host, const CatalogueItem& item);

@@ -1,22 +1,24 @@
 #include "app/command_catalogue.h"
 
 #include "app/about_box.h"
+#include "app/command_host.h"
 #include "app/desktop_links.h"
 #include "app/dialog_commands.h"
 #include "app/help.h"
-#include "app/main_window.h"
+#include "app/library_shelves.h"
 #include "app/page_commands.h"
 #include "app/person_commands.h"
 #include "app/person_panel.h"
-#include "app/result_files.h"
 #include "app/service_window.h"
 #include "app/settings.h"
 #include "app/shell_commands.h"
 #include "app/web_page_window.h"
 #include "core/error_report.h"
+#include "pages/article_library_window.h"
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -24,6 +26,9 @@
 #include <QStatusBar>
 
 namespace {
+
+// 文章库: the library's shelves follow the menus of this catalogue.
+void OpenArticleLibrary(CommandHost& host, const CatalogueItem& item);
 
 constexpr ItemFlag Plain = ItemFlag::None;
 constexpr ItemFlag Sep = ItemFlag::Separator;
@@ -536,6 +541,11 @@ bool looksLikeArticleCode(const QString& hint)
     return code.match(hint).hasMatch();
 }
 
+void OpenArticleLibrary(CommandHost& host, const CatalogueItem&)
+{
+    ShowArticleLibrary(LibraryShelves(catalogue), host.mainWindow());
+}
+
 } // namespace
 
 std::span<const CatalogueItem> CommandCatalogue()
@@ -552,21 +562,6 @@ const CatalogueItem* FindCatalogueItem(QAnyStringView id)
     return nullptr;
 }
 
-QString ItemCaption(const CatalogueItem& item)
-{
-    static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)$"));
-    return QString::fromUtf16(item.caption).remove(accessKey).remove(u'&');
-}
-
-QString ItemHint(const CatalogueItem& item)
-{
-    if (!item.hint)
-        return QString::fromUtf16(item.caption).remove(u'&');
-    if (HasFlag(item.flags, ItemFlag::ChartPage))
-        return ChartServiceAddress(QString::fromUtf16(item.hint)).toString();
-    return QString::fromUtf16(item.hint);
-}
-
 QString ItemStatusText(const CatalogueItem& item)
 {
     // Article codes and chart paths are for the commands; people read the caption instead.
@@ -576,7 +571,7 @@ QString ItemStatusText(const CatalogueItem& item)
     return hint;
 }
 
-void BuildCatalogueMenus(TFrmmain& window)
+void BuildCatalogueMenus(QMainWindow& window, CommandHost& host)
 {
     auto* hints = new DisabledItemHints(window.statusBar(), &window);
     QHash<QString, QMenu*> menus;
@@ -599,7 +594,7 @@ void BuildCatalogueMenus(TFrmmain& window)
             if (item.command) {
                 const CatalogueItem* row = &item;
                 QObject::connect(action, &QAction::triggered, &window,
-                                 Guarded([row, &window] { row->command(window, *row); }));
+                                 Guarded([row, &host] { row->command(host, *row); }));
             }
         }
         action->setStatusTip(ItemStatusText(item));
@@ -621,14 +616,14 @@ void BuildCatalogueMenus(TFrmmain& window)
     }
 }
 
-QAction* CatalogueAction(const TFrmmain& window, QAnyStringView id)
+QAction* CatalogueAction(const QWidget& window, QAnyStringView id)
 {
     if (!FindCatalogueItem(id))
         return nullptr;
     return window.findChild<QAction*>(id.toString(), Qt::FindDirectChildrenOnly);
 }
 
-QMenu* CatalogueMenu(const TFrmmain& window, QAnyStringView id)
+QMenu* CatalogueMenu(const QWidget& window, QAnyStringView id)
 {
     if (!FindCatalogueItem(id))
         return nullptr;
@@ -647,7 +642,7 @@ void FollowAction(QAbstractButton* button, QAction* action)
     QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
 }
 
-void RunCatalogueCommand(TFrmmain& window, QAnyStringView id)
+void RunCatalogueCommand(const QWidget& window, QAnyStringView id)
 {
     if (QAction* action = CatalogueAction(window, id))
         action->trigger();

@@ -1,84 +1,38 @@
 #pragma once
 
+#include "app/catalogue_item.h"
+
 #include <QAnyStringView>
 #include <QString>
 
-#include <cstdint>
 #include <span>
 
+class CommandHost;
 class QAbstractButton;
 class QAction;
+class QMainWindow;
 class QMenu;
-class TFrmmain;
-struct CatalogueItem;
+class QWidget;
 
-// A command of the main window. Commands that read their item's hint or argument get the row
-// that was clicked; several rows may share one command.
-using Command = void (*)(TFrmmain& window, const CatalogueItem& item);
-
-enum class ItemFlag : std::uint8_t
-{
-    None = 0,
-    Separator = 1 << 0, // a separator line above it in its menu
-    Hidden = 1 << 1,    // never visible
-    Menu = 1 << 2,      // the row is a menu; the rows it holds name its id as their menu
-    OnBar = 1 << 3,     // a menu of the menu bar, left to right in table order
-    ChartPage = 1 << 4, // the hint is a path on the online chart service
-};
-
-constexpr ItemFlag operator|(ItemFlag a, ItemFlag b)
-{
-    return ItemFlag(std::uint8_t(a) | std::uint8_t(b));
-}
-
-constexpr bool HasFlag(ItemFlag set, ItemFlag flag)
-{
-    return (std::uint8_t(set) & std::uint8_t(flag)) != 0;
-}
-
-// One row of the catalogue: a menu item, a menu, or an item that no menu holds. Menus list
-// their rows in table order.
-struct CatalogueItem
-{
-    const char* id;          // component name; objectName of its QAction or QMenu
-    const char* menu;        // id of the menu holding it; nullptr: in no menu, or a top menu
-    const char16_t* caption; // "&" marks the access key
-    ItemFlag flags = ItemFlag::None;
-    Command command = nullptr;          // nullptr: the item does nothing
-    const char16_t* hint = nullptr;     // nullptr: the caption without "&"
-    const char16_t* argument = nullptr; // fixed article code, or an omen window's caption
-    int number = 0; // an omen page's index, [0, 6]; the PersonReading of a person reading
-};
-
+// Every command of the main window, menu by menu, each menu's rows in its order.
 std::span<const CatalogueItem> CommandCatalogue();
 const CatalogueItem* FindCatalogueItem(QAnyStringView id);
-
-inline bool IsMenu(const CatalogueItem& item)
-{
-    return HasFlag(item.flags, ItemFlag::Menu);
-}
-
-// The caption as a label reads it: without the access key, "起名(&Q)" gives "起名".
-QString ItemCaption(const CatalogueItem& item);
-
-// The hint a command reads: the caption without "&" unless the row gives one; a chart page's
-// full address on the configured chart service (empty while no service is configured).
-QString ItemHint(const CatalogueItem& item);
 
 // What the status bar shows while the item is under the mouse.
 QString ItemStatusText(const CatalogueItem& item);
 
 // Builds every menu and action of the catalogue on the window and puts the bar's menus on its
-// menu bar. The other menus belong to the window without being linked anywhere.
-void BuildCatalogueMenus(TFrmmain& window);
+// menu bar; the actions run their commands on the host. The other menus belong to the window
+// without being linked anywhere.
+void BuildCatalogueMenus(QMainWindow& window, CommandHost& host);
 
 // The window's action or menu of a row; nullptr when the id is not in the catalogue.
-QAction* CatalogueAction(const TFrmmain& window, QAnyStringView id);
-QMenu* CatalogueMenu(const TFrmmain& window, QAnyStringView id);
+QAction* CatalogueAction(const QWidget& window, QAnyStringView id);
+QMenu* CatalogueMenu(const QWidget& window, QAnyStringView id);
 
 // Makes a button run an action and follow it: enabled, status hint and, while disabled, the
 // hint as tool tip.
 void FollowAction(QAbstractButton* button, QAction* action);
 
 // Runs an item's command the way a click on it does (nothing when the item is disabled).
-void RunCatalogueCommand(TFrmmain& window, QAnyStringView id);
+void RunCatalogueCommand(const QWidget& window, QAnyStringView id);

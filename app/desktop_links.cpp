@@ -24,18 +24,18 @@ QUrl QQChatAddress()
     return address;
 }
 
-void MailUs(TFrmmain&, const CatalogueItem&)
+void MailUs(CommandHost&, const CatalogueItem&)
 {
     QDesktopServices::openUrl(
         QUrl(QStringLiteral("mailto:") + SettingValue(Setting::SupportEmail)));
 }
 
-void ChatOnQQ(TFrmmain&, const CatalogueItem&)
+void ChatOnQQ(CommandHost&, const CatalogueItem&)
 {
     QDesktopServices::openUrl(QQChatAddress());
 }
 
-void OpenHomePage(TFrmmain&, const CatalogueItem&)
+void OpenHomePage(CommandHost&, const CatalogueItem&)
 {
     QDesktopServices::openUrl(QUrl::fromUserInput(SettingValue(Setting::HomePage)));
 }

@@ -1,6 +1,6 @@
 #include "app/dialog_commands.h"
 
-#include "app/main_window.h"
+#include "app/command_host.h"
 #include "calendar/almanac_dialog.h"
 #include "calendar/date_win.h"
 #include "calendar/day_chooser_window.h"
@@ -11,51 +11,51 @@
 
 namespace {
 
-template <typename Dialog> void openDialog(QPointer<Dialog>& reference, TFrmmain& window)
+template <typename Dialog> void openDialog(QPointer<Dialog>& reference, CommandHost& host)
 {
     delete reference.data();
-    reference = new Dialog(&window);
+    reference = new Dialog(host.mainWindow());
     reference->exec();
 }
 
 } // namespace
 
-void OpenMobileNumber(TFrmmain& window, const CatalogueItem&)
+void OpenMobileNumber(CommandHost& host, const CatalogueItem&)
 {
-    openDialog(Frm_SJcs, window);
+    openDialog(Frm_SJcs, host);
 }
 
-void OpenQQNumber(TFrmmain& window, const CatalogueItem&)
+void OpenQQNumber(CommandHost& host, const CatalogueItem&)
 {
-    openDialog(FrmQQhm, window);
+    openDialog(FrmQQhm, host);
 }
 
-void OpenAnyNumber(TFrmmain& window, const CatalogueItem&)
+void OpenAnyNumber(CommandHost& host, const CatalogueItem&)
 {
-    openDialog(Frm_onther, window);
+    openDialog(Frm_onther, host);
 }
 
-void OpenQQPairing(TFrmmain& window, const CatalogueItem&)
+void OpenQQPairing(CommandHost& host, const CatalogueItem&)
 {
-    openDialog(FormQQpeidui, window);
+    openDialog(FormQQpeidui, host);
 }
 
-void OpenNetName(TFrmmain& window, const CatalogueItem&)
+void OpenNetName(CommandHost& host, const CatalogueItem&)
 {
-    openDialog(FrmWangming, window);
+    openDialog(FrmWangming, host);
 }
 
-void OpenCalendar(TFrmmain& window, const CatalogueItem&)
+void OpenCalendar(CommandHost& host, const CatalogueItem&)
 {
-    openDialog(FRM_Date, window);
+    openDialog(FRM_Date, host);
 }
 
-void OpenAlmanac(TFrmmain& window, const CatalogueItem&)
+void OpenAlmanac(CommandHost& host, const CatalogueItem&)
 {
-    OpenAlmanacDialog(&window);
+    OpenAlmanacDialog(host.mainWindow());
 }
 
-void OpenDayChooser(TFrmmain& window, const CatalogueItem&)
+void OpenDayChooser(CommandHost& host, const CatalogueItem&)
 {
-    (new DayChooserWindow(&window))->show();
+    (new DayChooserWindow(host.mainWindow()))->show();
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-class TFrmmain;
+class CommandHost;
 struct CatalogueItem;
 
 // Commands that open the readings' modal dialogs: each frees the instance left from an earlier
 // opening, then shows a fresh one.
-void OpenMobileNumber(TFrmmain& window, const CatalogueItem& item);
-void OpenQQNumber(TFrmmain& window, const CatalogueItem& item);
-void OpenAnyNumber(TFrmmain& window, const CatalogueItem& item);
-void OpenQQPairing(TFrmmain& window, const CatalogueItem& item);
-void OpenNetName(TFrmmain& window, const CatalogueItem& item);
-void OpenCalendar(TFrmmain& window, const CatalogueItem& item);
+void OpenMobileNumber(CommandHost& host, const CatalogueItem& item);
+void OpenQQNumber(CommandHost& host, const CatalogueItem& item);
+void OpenAnyNumber(CommandHost& host, const CatalogueItem& item);
+void OpenQQPairing(CommandHost& host, const CatalogueItem& item);
+void OpenNetName(CommandHost& host, const CatalogueItem& item);
+void OpenCalendar(CommandHost& host, const CatalogueItem& item);
 
 // The almanac windows are modeless: each use opens another beside those already open, and each
 // frees itself when closed.
-void OpenAlmanac(TFrmmain& window, const CatalogueItem& item);
-void OpenDayChooser(TFrmmain& window, const CatalogueItem& item);
+void OpenAlmanac(CommandHost& host, const CatalogueItem& item);
+void OpenDayChooser(CommandHost& host, const CatalogueItem& item);

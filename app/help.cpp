@@ -1,6 +1,6 @@
 #include "app/help.h"
 
-#include "app/main_window.h"
+#include "app/command_host.h"
 #include "app/web_page_window.h"
 #include "core/show_info.h"
 
@@ -14,7 +14,7 @@ QString HelpIndexFile()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
 }
 
-void OpenHelp(TFrmmain& window, const CatalogueItem&)
+void OpenHelp(CommandHost& host, const CatalogueItem&)
 {
     const QFileInfo compiled(QDir::current(), QStringLiteral("RUdadi.chm"));
     if (compiled.exists() &&
@@ -25,5 +25,5 @@ void OpenHelp(TFrmmain& window, const CatalogueItem&)
         ShowInfo(QStringLiteral("找不到帮助文件：") + QDir::toNativeSeparators(index));
         return;
     }
-    ShowWebPage(QStringLiteral("帮助主题"), QUrl::fromLocalFile(index), &window);
+    ShowWebPage(QStringLiteral("帮助主题"), QUrl::fromLocalFile(index), host.mainWindow());
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class TFrmmain;
+class CommandHost;
 struct CatalogueItem;
 
 // The help pages installed beside the program: help/index.html.
@@ -10,4 +10,4 @@ QString HelpIndexFile();
 
 // 帮助主题, 帮助中心: hands "RUdadi.chm" from the current folder to the desktop; where that
 // file is missing or the desktop cannot open it, the HTML help opens in a web page window.
-void OpenHelp(TFrmmain& window, const CatalogueItem& item);
+void OpenHelp(CommandHost& host, const CatalogueItem& item);

@@ -1,6 +1,6 @@
 #include "app/library_shelves.h"
 
-#include "app/command_catalogue.h"
+#include "app/catalogue_item.h"
 #include "app/page_commands.h"
 
 #include <array>
@@ -29,15 +29,16 @@ constexpr ShelfSources shelfSources[] = {
 
 // The menu's article items in menu order; a sub-menu becomes a section of its own, and the
 // items after it go on a further shelf so that the order holds.
-void gatherMenu(const CatalogueItem& menu, const QString& category, const QString& section,
-                QList<ArticleShelf>& shelves)
+void gatherMenu(std::span<const CatalogueItem> catalogue, const CatalogueItem& menu,
+                const QString& category, const QString& section, QList<ArticleShelf>& shelves)
 {
     shelves << ArticleShelf{category, section, {}};
-    for (const CatalogueItem& row : CommandCatalogue()) {
+    for (const CatalogueItem& row : catalogue) {
         if (!row.menu || qstrcmp(row.menu, menu.id) != 0)
             continue;
         if (IsMenu(row)) {
-            gatherMenu(row, category, section.isEmpty() ? ItemCaption(row) : section, shelves);
+            gatherMenu(catalogue, row, category, section.isEmpty() ? ItemCaption(row) : section,
+                       shelves);
             shelves << ArticleShelf{category, section, {}};
         } else if (const std::optional<QString> code = ArticleCodeOf(row)) {
             shelves.back().codes << *code;
@@ -45,9 +46,18 @@ void gatherMenu(const CatalogueItem& menu, const QString& category, const QStrin
     }
 }
 
+const CatalogueItem* findItem(std::span<const CatalogueItem> catalogue, const char* id)
+{
+    for (const CatalogueItem& item : catalogue) {
+        if (qstrcmp(item.id, id) == 0)
+            return &item;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-QList<ArticleShelf> LibraryShelves()
+QList<ArticleShelf> LibraryShelves(std::span<const CatalogueItem> catalogue)
 {
     QList<ArticleShelf> shelves;
     for (const ShelfSources& shelf : shelfSources) {
@@ -55,10 +65,12 @@ QList<ArticleShelf> LibraryShelves()
         for (const char* id : shelf.sources) {
             if (!id)
                 break;
-            const CatalogueItem* item = FindCatalogueItem(QLatin1String(id));
+            const CatalogueItem* item = findItem(catalogue, id);
             Q_ASSERT(item);
+            if (!item)
+                continue;
             if (IsMenu(*item)) {
-                gatherMenu(*item, category, QString(), shelves);
+                gatherMenu(catalogue, *item, category, QString(), shelves);
             } else if (const std::optional<QString> code = ArticleCodeOf(*item)) {
                 shelves << ArticleShelf{category, QString(), {*code}};
             }

@@ -15,6 +15,7 @@
 #include "core/dialog_controls.h"
 #include "core/error_report.h"
 #include "readings/name_readings.h"
+#include "readings/personal_readings.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -73,7 +74,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
         "QMenu::item { padding: 4px 24px 4px 20px; }"
         "QMenu::item:selected { background: #f3d98f; color: black; }"
         "QMenu::separator { height: 1px; background: #e3cfa4; margin: 3px 6px; }"));
-    BuildCatalogueMenus(*this);
+    BuildCatalogueMenus(*this, *this);
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
@@ -103,7 +104,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
     createStatusBar();
     FillOtherProductsMenu(CatalogueMenu(*this, u"mnuFuwuProducts"));
     resultFiles = new ResultFiles(RzMemo1, subject, this);
-    AddResultFileButtons(*this);
+    createResultFileButtons();
     resize(792, 566);
 
     CentreOnScreen(this, outerSize); // the frame around the client area
@@ -277,6 +278,91 @@ void TFrmmain::RzBitBtn11Click()
 void TFrmmain::RzBitBtn3Click()
 {
     WriteThreeTalents(subject, ADOQname, *resultPane);
+}
+
+void TFrmmain::RzBitBtn7Click()
+{
+    BloodTypeReading(subject, *resultPane);
+}
+
+void TFrmmain::RzBitBtn5Click()
+{
+    BirthdayReading(subject, *resultPane);
+}
+
+void TFrmmain::RzBitBtn9Click()
+{
+    ZodiacReading(subject, *resultPane);
+}
+
+void TFrmmain::RzBitBtn10Click()
+{
+    StarSignReading(subject, *resultPane);
+}
+
+void TFrmmain::RzBitBtnsaveClick()
+{
+    YearReading(subject, *resultPane);
+}
+
+void TFrmmain::EmotionalQuotientClick()
+{
+    StarSignArticleReading(subject, *resultPane, StarSignArticleKind::EmotionalQuotient);
+}
+
+void TFrmmain::StrengthClick()
+{
+    StarSignArticleReading(subject, *resultPane, StarSignArticleKind::Strength);
+}
+
+void TFrmmain::CelebritiesClick()
+{
+    StarSignArticleReading(subject, *resultPane, StarSignArticleKind::Celebrities);
+}
+
+void TFrmmain::HealthClick()
+{
+    StarSignArticleReading(subject, *resultPane, StarSignArticleKind::Health);
+}
+
+void TFrmmain::AdviceClick()
+{
+    StarSignArticleReading(subject, *resultPane, StarSignArticleKind::Advice);
+}
+
+void TFrmmain::FlawsClick()
+{
+    StarSignArticleReading(subject, *resultPane, StarSignArticleKind::Flaws);
+}
+
+void TFrmmain::SaveResult()
+{
+    resultFiles->SaveResult();
+}
+
+void TFrmmain::OpenRecord()
+{
+    if (resultFiles->OpenRecord())
+        ShowResultPane();
+}
+
+// The three file items as buttons that follow their actions: 保存测算, 另存测算 and 打开记录 in
+// the result view's row beside 返回, and 打开记录 on the person panel as well, so that a saved
+// record opens before any reading.
+void TFrmmain::createResultFileButtons()
+{
+    const auto follow = [this](QPushButton* button, const char16_t* id) {
+        FollowAction(button, CatalogueAction(*this, id));
+    };
+    const auto caption = [](const char16_t* id) { return ItemCaption(*FindCatalogueItem(id)); };
+    for (const char16_t* id : {u"SaveResultItem", u"SaveResultAsItem", u"OpenRecordItem"}) {
+        follow(resultView->addRowButton(QStringLiteral("Result_") + QString::fromUtf16(id),
+                                        caption(id)),
+               id);
+    }
+    follow(personPanel->addFooterButton(QStringLiteral("PersonPanel_OpenRecordItem"),
+                                        caption(u"OpenRecordItem")),
+           u"OpenRecordItem");
 }
 
 void TFrmmain::createButtonBar(QWidget* parent)

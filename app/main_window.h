@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/command_host.h"
 #include "core/current_subject.h"
 #include "data/query.h"
 
@@ -27,8 +28,8 @@ class ResultView;
 enum class PersonReading : int;
 
 // The one long-lived window: menu bar, banner strip, side bar, work area with the result pane
-// and the two promotion browsers, button bar and status bar.
-class TFrmmain : public QMainWindow
+// and the two promotion browsers, button bar and status bar. It hosts the catalogue's commands.
+class TFrmmain : public QMainWindow, public CommandHost
 {
     Q_OBJECT
 public:
@@ -79,26 +80,32 @@ public:
     // server (3 s at the most) before the window can be shown.
     void FormCreate();
 
+    QWidget* mainWindow() override { return this; }
+    const CurrentSubject& currentSubject() const override { return subject; }
+
     // Brings the first line of the result pane back to the top, text unchanged.
-    void ScrollResultToTop();
+    void ScrollResultToTop() override;
 
     // The work area's person panel and result view lie over its picture and centre browser;
     // closing the panel shows those again.
-    void showPersonPanel();
+    void showPersonPanel() override;
     void closePersonPanel();
 
     // A reading of the person the panel holds, as its button runs it; without a complete entry
     // the panel comes into view first, where the fault is shown.
-    void runPersonReading(PersonReading reading);
+    void runPersonReading(PersonReading reading) override;
+
+    // The result pane to a text file, and a saved file into the pane, which then shows.
+    void SaveResult() override;
+    void OpenRecord() override;
 
     // Readings of the current subject, written into the result pane: the name analysis and
     // the three talents.
     void RzBitBtn11Click();
     void RzBitBtn3Click();
 
-    // The personal readings of the current subject (app/person_commands.cpp): blood type,
-    // birthday, zodiac, star sign, the year (RzBitBtnsave, not a save) and the six star-sign
-    // articles.
+    // The personal readings of the current subject: blood type, birthday, zodiac, star sign,
+    // the year (RzBitBtnsave, not a save) and the six star-sign articles.
     void RzBitBtn7Click();
     void RzBitBtn5Click();
     void RzBitBtn9Click();
@@ -138,4 +145,5 @@ private:
     void createWorkArea(QWidget* parent);
     void createButtonBar(QWidget* parent);
     void createStatusBar();
+    void createResultFileButtons();
 };

@@ -1,40 +1,38 @@
 #include "app/page_commands.h"
 
-#include "app/command_catalogue.h"
-#include "app/library_shelves.h"
-#include "app/main_window.h"
-#include "pages/article_library_window.h"
+#include "app/catalogue_item.h"
+#include "app/command_host.h"
 #include "pages/article_window.h"
 #include "pages/gender_chart_window.h"
 #include "pages/omen_window.h"
 
 namespace {
 
-void showArticleOfHint(TFrmmain& window, const CatalogueItem& item)
+void showArticleOfHint(CommandHost& host, const CatalogueItem& item)
 {
-    ShowArticle(ItemHint(item), &window);
+    ShowArticle(ItemHint(item), host.mainWindow());
 }
 
 } // namespace
 
-void OpenArticleWithCode(TFrmmain& window, const CatalogueItem& item)
+void OpenArticleWithCode(CommandHost& host, const CatalogueItem& item)
 {
-    ShowArticle(QString::fromUtf16(item.argument), &window);
+    ShowArticle(QString::fromUtf16(item.argument), host.mainWindow());
 }
 
-void dxBarButton171Click(TFrmmain& window, const CatalogueItem& item)
+void dxBarButton171Click(CommandHost& host, const CatalogueItem& item)
 {
-    showArticleOfHint(window, item);
+    showArticleOfHint(host, item);
 }
 
-void dxBarButton335Click(TFrmmain& window, const CatalogueItem& item)
+void dxBarButton335Click(CommandHost& host, const CatalogueItem& item)
 {
-    showArticleOfHint(window, item);
+    showArticleOfHint(host, item);
 }
 
-void dxBarButton407Click(TFrmmain& window, const CatalogueItem& item)
+void dxBarButton407Click(CommandHost& host, const CatalogueItem& item)
 {
-    showArticleOfHint(window, item);
+    showArticleOfHint(host, item);
 }
 
 std::optional<QString> ArticleCodeOf(const CatalogueItem& item)
@@ -47,17 +45,12 @@ std::optional<QString> ArticleCodeOf(const CatalogueItem& item)
     return std::nullopt;
 }
 
-void OpenArticleLibrary(TFrmmain& window, const CatalogueItem&)
+void OpenOmenPage(CommandHost& host, const CatalogueItem& item)
 {
-    ShowArticleLibrary(LibraryShelves(), &window);
+    ShowOmenPage(QString::fromUtf16(item.argument), item.number, host.mainWindow());
 }
 
-void OpenOmenPage(TFrmmain& window, const CatalogueItem& item)
+void OpenGenderChart(CommandHost& host, const CatalogueItem&)
 {
-    ShowOmenPage(QString::fromUtf16(item.argument), item.number, &window);
-}
-
-void OpenGenderChart(TFrmmain& window, const CatalogueItem&)
-{
-    ShowBirthGenderChart(&window);
+    ShowBirthGenderChart(host.mainWindow());
 }

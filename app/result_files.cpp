@@ -1,9 +1,5 @@
 #include "app/result_files.h"
 
-#include "app/command_catalogue.h"
-#include "app/main_window.h"
-#include "app/person_panel.h"
-#include "app/result_view.h"
 #include "core/current_subject.h"
 #include "core/gbk_text.h"
 #include "core/show_info.h"
@@ -11,7 +7,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -133,31 +128,4 @@ bool ResultFiles::OpenFrom(const QString& path)
     }
     pane->setPlainText(ResultFileText(bytes));
     return true;
-}
-
-void SaveResultCommand(TFrmmain& window, const CatalogueItem&)
-{
-    window.resultFiles->SaveResult();
-}
-
-void OpenRecordCommand(TFrmmain& window, const CatalogueItem&)
-{
-    if (window.resultFiles->OpenRecord())
-        window.ShowResultPane();
-}
-
-void AddResultFileButtons(TFrmmain& window)
-{
-    const auto follow = [&window](QPushButton* button, const char16_t* id) {
-        FollowAction(button, CatalogueAction(window, id));
-    };
-    const auto caption = [](const char16_t* id) { return ItemCaption(*FindCatalogueItem(id)); };
-    for (const char16_t* id : {u"SaveResultItem", u"SaveResultAsItem", u"OpenRecordItem"}) {
-        follow(window.resultView->addRowButton(QStringLiteral("Result_") + QString::fromUtf16(id),
-                                               caption(id)),
-               id);
-    }
-    follow(window.personPanel->addFooterButton(QStringLiteral("PersonPanel_OpenRecordItem"),
-                                               caption(u"OpenRecordItem")),
-           u"OpenRecordItem");
 }

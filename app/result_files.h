@@ -6,8 +6,6 @@
 class QFileDialog;
 class QPlainTextEdit;
 class QWidget;
-class TFrmmain;
-struct CatalogueItem;
 struct CurrentSubject;
 
 // Moves the result pane to and from text files. The two file dialogs, made when first needed,
@@ -56,11 +54,3 @@ QByteArray ResultFileBytes(const QString& paneText);
 // A result file's lines: UTF-8 after a byte-order mark, GBK otherwise; CR LF, CR or LF end a
 // line, and a final line end adds no empty line.
 QString ResultFileText(const QByteArray& bytes);
-
-void SaveResultCommand(TFrmmain& window, const CatalogueItem& item);
-void OpenRecordCommand(TFrmmain& window, const CatalogueItem& item);
-
-// The three file items as buttons that follow their actions: 保存测算, 另存测算 and 打开记录 in
-// the result view's row beside 返回, and 打开记录 on the person panel as well, so that a saved
-// record opens before any reading.
-void AddResultFileButtons(TFrmmain& window);

@@ -1,7 +1,7 @@
 #include "app/service_window.h"
 
+#include "app/command_host.h"
 #include "app/desktop_links.h"
-#include "app/main_window.h"
 #include "app/settings.h"
 #include "core/chinese_fonts.h"
 #include "core/dialog_controls.h"
@@ -119,9 +119,9 @@ TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent)
     CentreOnScreen(this);
 }
 
-void OpenCustomerService(TFrmmain& window, const CatalogueItem&)
+void OpenCustomerService(CommandHost& host, const CatalogueItem&)
 {
     delete Frm_servers.data();
-    Frm_servers = new TFrm_servers(&window);
+    Frm_servers = new TFrm_servers(host.mainWindow());
     Frm_servers->exec();
 }

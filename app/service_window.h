@@ -4,7 +4,7 @@
 #include <QPointer>
 
 class QLabel;
-class TFrmmain;
+class CommandHost;
 struct CatalogueItem;
 
 // 客户服务: the contact channels, one section each, built from the configured addresses.
@@ -22,4 +22,4 @@ public:
 
 extern QPointer<TFrm_servers> Frm_servers;
 
-void OpenCustomerService(TFrmmain& window, const CatalogueItem& item);
+void OpenCustomerService(CommandHost& host, const CatalogueItem& item);

@@ -1,19 +1,31 @@
 #include "app/shell_commands.h"
 
-#include "app/main_window.h"
+#include "app/command_host.h"
 #include "core/show_info.h"
 
-void ExitCommand(TFrmmain& window, const CatalogueItem&)
+#include <QWidget>
+
+void ExitCommand(CommandHost& host, const CatalogueItem&)
 {
-    window.close();
+    host.mainWindow()->close();
 }
 
-void CheckForUpdate(TFrmmain&, const CatalogueItem&)
+void CheckForUpdate(CommandHost&, const CatalogueItem&)
 {
     ShowInfo(QStringLiteral("感谢你的使用,软件是最新版无需升级!"));
 }
 
-void ScrollResultToTopCommand(TFrmmain& window, const CatalogueItem&)
+void ScrollResultToTopCommand(CommandHost& host, const CatalogueItem&)
 {
-    window.ScrollResultToTop();
+    host.ScrollResultToTop();
+}
+
+void SaveResultCommand(CommandHost& host, const CatalogueItem&)
+{
+    host.SaveResult();
+}
+
+void OpenRecordCommand(CommandHost& host, const CatalogueItem&)
+{
+    host.OpenRecord();
 }

@@ -1,15 +1,19 @@
 #pragma once
 
-class TFrmmain;
+class CommandHost;
 struct CatalogueItem;
 
 // One-line commands of the main window itself.
 
 // 退出系统: leaves through the window's close request, which asks the exit question.
-void ExitCommand(TFrmmain& window, const CatalogueItem& item);
+void ExitCommand(CommandHost& host, const CatalogueItem& item);
 
 // 软件升级: says the program is up to date.
-void CheckForUpdate(TFrmmain& window, const CatalogueItem& item);
+void CheckForUpdate(CommandHost& host, const CatalogueItem& item);
 
 // 八字解析: brings the result pane's first line back into view and nothing else.
-void ScrollResultToTopCommand(TFrmmain& window, const CatalogueItem& item);
+void ScrollResultToTopCommand(CommandHost& host, const CatalogueItem& item);
+
+// 保存测算, 另存测算 and 打开记录...: the result pane to and from a text file.
+void SaveResultCommand(CommandHost& host, const CatalogueItem& item);
+void OpenRecordCommand(CommandHost& host, const CatalogueItem& item);

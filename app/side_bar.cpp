@@ -1,7 +1,6 @@
 #include "app/side_bar.h"
 
 #include "app/command_catalogue.h"
-#include "app/main_window.h"
 #include "core/error_report.h"
 
 #include <QAction>
@@ -101,7 +100,7 @@ QPushButton* createLink(const QString& text, const char* id, QWidget* parent)
 
 // A link that runs an item through its action, so that it is offered, hinted and refused
 // exactly as the menu item is.
-QPushButton* createItemLink(TFrmmain& window, const CatalogueItem& item, QWidget* parent)
+QPushButton* createItemLink(const QWidget& window, const CatalogueItem& item, QWidget* parent)
 {
     QAction* action = CatalogueAction(window, QLatin1String(item.id));
     Q_ASSERT(action);
@@ -122,14 +121,14 @@ QPushButton* popUpLink(const QString& caption, const char* id, QMenu* menu, QWid
     return link;
 }
 
-QPushButton* createMenuLink(TFrmmain& window, const CatalogueItem& item, QWidget* parent)
+QPushButton* createMenuLink(const QWidget& window, const CatalogueItem& item, QWidget* parent)
 {
     QMenu* menu = CatalogueMenu(window, QLatin1String(item.id));
     Q_ASSERT(menu);
     return popUpLink(ItemCaption(item), item.id, menu, parent);
 }
 
-QPushButton* createGroupLink(TFrmmain& window, const SideBarGroup& group, QWidget* parent)
+QPushButton* createGroupLink(const QWidget& window, const SideBarGroup& group, QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QLatin1String(group.id));
@@ -156,7 +155,7 @@ const SideBarGroup* findGroup(const char* id)
 
 } // namespace
 
-QWidget* CreateSideBarLinks(TFrmmain& window, QWidget* parent)
+QWidget* CreateSideBarLinks(const QWidget& window, QWidget* parent)
 {
     auto* column = new QWidget(parent);
     column->setObjectName(QStringLiteral("SideLinks"));

@@ -1,8 +1,8 @@
 #include "app/web_page_window.h"
 
+#include "app/catalogue_item.h"
 #include "app/chart_host.h"
-#include "app/command_catalogue.h"
-#include "app/main_window.h"
+#include "app/command_host.h"
 #include "core/dialog_controls.h"
 
 #include <QFrame>
@@ -86,10 +86,10 @@ TFrmInterInfo* ShowWebPage(const QString& caption, const QUrl& startAddress, QWi
     return window;
 }
 
-void ChartPageByHint(TFrmmain& window, const CatalogueItem& item)
+void ChartPageByHint(CommandHost& host, const CatalogueItem& item)
 {
     // Installed on first use: reaching the browser profile starts the whole web engine, which
     // start-up of the main window should not wait for.
-    ServeBuiltInCharts(window);
-    ShowWebPage(ItemCaption(item), QUrl(ItemHint(item)), &window);
+    ServeBuiltInCharts(host);
+    ShowWebPage(ItemCaption(item), QUrl(ItemHint(item)), host.mainWindow());
 }

@@ -7,7 +7,7 @@
 class QFrame;
 class QPushButton;
 class QWebEngineView;
-class TFrmmain;
+class CommandHost;
 struct CatalogueItem;
 
 // A modeless browser window that always knows the page it was opened with: 刷新 reloads,
@@ -48,4 +48,4 @@ TFrmInterInfo* ShowWebPage(const QString& caption, const QUrl& startAddress,
 
 // A chart page of the online chart service: ShowWebPage with the item's hint as address and
 // its caption as caption.
-void ChartPageByHint(TFrmmain& window, const CatalogueItem& item);
+void ChartPageByHint(CommandHost& host, const CatalogueItem& item);
