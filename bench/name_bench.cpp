@@ -40,20 +40,21 @@ CurrentSubject ouyangMinghua()
     return subject;
 }
 
-// 天格, 地格, 人格, 总格 and 外格 of a two-character surname and given name: sixteen stroke
-// lookups (外格 repeats those of 总格 and 人格).
+// 天格, 地格, 人格, 总格 and 外格 of a two-character surname and given name: four stroke
+// lookups, one per character, and the grids by arithmetic.
 void FiveGridsOfAFourCharacterName(benchmark::State& state)
 {
     const CurrentSubject subject = ouyangMinghua();
     for (auto _ : state) {
+        const NameStrokes strokes = LookUpNameStrokes(subject.Surname, subject.GivenName);
         int total = 0;
         for (int kind = 0; kind < 5; ++kind)
-            total += NameGrid(subject.Surname, subject.GivenName, GridKind(kind));
+            total += NameGrid(strokes, GridKind(kind));
         benchmark::DoNotOptimize(total);
     }
 }
 
-// The sixteen stroke lookups, five namefx lookups and decoding, and the report's lines.
+// The four stroke lookups, five namefx lookups and decoding, and the report's lines.
 void NameAnalysisReport(benchmark::State& state)
 {
     const CurrentSubject subject = ouyangMinghua();
@@ -65,7 +66,7 @@ void NameAnalysisReport(benchmark::State& state)
     }
 }
 
-// Six stroke lookups, one sancai lookup and its decoding.
+// The four stroke lookups, one sancai lookup and its decoding.
 void ThreeTalentsReport(benchmark::State& state)
 {
     const CurrentSubject subject = ouyangMinghua();

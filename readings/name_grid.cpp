@@ -3,8 +3,10 @@
 #include "core/gbk_text.h"
 #include "data/lookups.h"
 
-#include <QList>
+#include <QHash>
 #include <QStringDecoder>
+
+#include <numeric>
 
 namespace {
 
@@ -29,44 +31,68 @@ QList<QString> piecesOf(const QString& part)
     return pieces;
 }
 
-int strokeSum(const QList<QString>& pieces)
+int sum(const QList<int>& counts)
 {
-    int sum = 0;
-    for (const QString& piece : pieces)
-        sum += CharStrokes(piece);
-    return sum;
+    return std::accumulate(counts.begin(), counts.end(), 0);
 }
 
 // 天格 and 地格: a one-character part has one added.
-int outerGrid(const QString& part)
+int outerGrid(const QList<int>& part)
 {
-    const QList<QString> pieces = piecesOf(part);
-    return pieces.size() == 1 ? CharStrokes(pieces.front()) + 1 : strokeSum(pieces);
+    return part.size() == 1 ? part.front() + 1 : sum(part);
+}
+
+bool isGridKind(GridKind kind)
+{
+    return int(kind) >= int(GridKind::TianGe) && int(kind) <= int(GridKind::WaiGe);
 }
 
 } // namespace
 
-int NameGrid(const QString& surname, const QString& givenName, GridKind kind)
+NameStrokes LookUpNameStrokes(const QString& surname, const QString& givenName)
 {
+    QHash<QString, int> known;
+    const auto countsOf = [&known](const QString& part) {
+        QList<int> counts;
+        for (const QString& piece : piecesOf(part)) {
+            auto found = known.constFind(piece);
+            if (found == known.cend())
+                found = known.insert(piece, CharStrokes(piece));
+            counts << *found;
+        }
+        return counts;
+    };
+    NameStrokes strokes;
+    strokes.surname = countsOf(surname);
+    strokes.givenName = countsOf(givenName);
+    strokes.oneCharacterEach = ToGbk(surname).size() == 2 && ToGbk(givenName).size() == 2;
+    return strokes;
+}
+
+int NameGrid(const NameStrokes& strokes, GridKind kind)
+{
+    const QList<int>& s = strokes.surname;
+    const QList<int>& g = strokes.givenName;
     switch (kind) {
     case GridKind::TianGe:
-        return outerGrid(surname);
+        return outerGrid(s);
     case GridKind::DiGe:
-        return outerGrid(givenName);
-    case GridKind::RenGe: {
-        const QList<QString> surnamePieces = piecesOf(surname);
-        const QString firstGiven = piecesOf(givenName).front();
-        if (surnamePieces.size() == 1)
-            return CharStrokes(firstGiven) + CharStrokes(surnamePieces.front());
-        return CharStrokes(surnamePieces.back()) + CharStrokes(firstGiven);
-    }
+        return outerGrid(g);
+    case GridKind::RenGe:
+        return s.back() + g.front(); // a one-character surname is its own last character
     case GridKind::ZongGe:
-        return strokeSum(piecesOf(surname)) + strokeSum(piecesOf(givenName));
+        return sum(s) + sum(g);
     case GridKind::WaiGe:
-        if (ToGbk(surname).size() == 2 && ToGbk(givenName).size() == 2)
+        if (strokes.oneCharacterEach)
             return 2;
-        return NameGrid(surname, givenName, GridKind::ZongGe) -
-               NameGrid(surname, givenName, GridKind::RenGe) + 1;
+        return NameGrid(strokes, GridKind::ZongGe) - NameGrid(strokes, GridKind::RenGe) + 1;
     }
     return 0;
+}
+
+int NameGrid(const QString& surname, const QString& givenName, GridKind kind)
+{
+    if (!isGridKind(kind))
+        return 0;
+    return NameGrid(LookUpNameStrokes(surname, givenName), kind);
 }

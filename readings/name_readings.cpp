@@ -45,11 +45,12 @@ void WriteNameAnalysis(const CurrentSubject& subject, Query& ADOQname, ResultPan
     if (nameIsEntered(subject)) {
         const QString& s = subject.Surname;
         const QString& g = subject.GivenName;
-        const int tian = NameGrid(s, g, GridKind::TianGe);
-        const int di = NameGrid(s, g, GridKind::DiGe);
-        const int ren = NameGrid(s, g, GridKind::RenGe);
-        const int zong = NameGrid(s, g, GridKind::ZongGe);
-        const int wai = NameGrid(s, g, GridKind::WaiGe);
+        const NameStrokes strokes = LookUpNameStrokes(s, g);
+        const int tian = NameGrid(strokes, GridKind::TianGe);
+        const int di = NameGrid(strokes, GridKind::DiGe);
+        const int ren = NameGrid(strokes, GridKind::RenGe);
+        const int zong = NameGrid(strokes, GridKind::ZongGe);
+        const int wai = NameGrid(strokes, GridKind::WaiGe);
         const QString tianText = readable(GridText(ADOQname, tian));
         const QString diText = readable(GridText(ADOQname, di));
         const QString renText = readable(GridText(ADOQname, ren));
@@ -96,9 +97,10 @@ void WriteThreeTalents(const CurrentSubject& subject, Query& ADOQname, ResultPan
         return;
     const QString& s = subject.Surname;
     const QString& g = subject.GivenName;
-    const int tian = NameGrid(s, g, GridKind::TianGe);
-    const int ren = NameGrid(s, g, GridKind::RenGe);
-    const int di = NameGrid(s, g, GridKind::DiGe);
+    const NameStrokes strokes = LookUpNameStrokes(s, g);
+    const int tian = NameGrid(strokes, GridKind::TianGe);
+    const int ren = NameGrid(strokes, GridKind::RenGe);
+    const int di = NameGrid(strokes, GridKind::DiGe);
     const QString title = ThreeTalentsTitle(tian, ren, di);
     const QString text = ThreeTalentsReading(ADOQname, title);
 

@@ -50,6 +50,7 @@ void NameNumerologyTests::gridsOfEveryNameShape_data()
     QTest::newRow("two and two") << "欧阳" << "明华" << QList<int>{14, 14, 14, 28, 15};
     QTest::newRow("given name of three sums all three") << "王" << "明华王" << QList<int>{5, 18, 12, 22, 11};
     QTest::newRow("surname of three: 人格 from its last") << "欧阳王" << "明" << QList<int>{18, 9, 12, 26, 15};
+    QTest::newRow("a character twice counts twice") << "王" << "王王" << QList<int>{5, 8, 8, 12, 5};
     QTest::newRow("surname not in the table") << "龙" << "明" << QList<int>{1, 9, 8, 8, 2};
     QTest::newRow("two Latin letters are one character") << "xy" << "明" << QList<int>{6, 9, 13, 13, 2};
     QTest::newRow("one Latin letter is one character") << "x" << "明" << QList<int>{6, 9, 13, 13, 1};
@@ -63,6 +64,12 @@ void NameNumerologyTests::gridsOfEveryNameShape()
     QFETCH(QList<int>, grids);
     for (int kind = 0; kind < 5; ++kind)
         QCOMPARE(NameGrid(surname, givenName, GridKind(kind)), grids[kind]);
+
+    // Looked up once, the counts give every grid without the stroke table.
+    const NameStrokes strokes = LookUpNameStrokes(surname, givenName);
+    DataFileRemoved removed(QStringLiteral("KelFile.dll"));
+    for (int kind = 0; kind < 5; ++kind)
+        QCOMPARE(NameGrid(strokes, GridKind(kind)), grids[kind]);
 }
 
 void NameNumerologyTests::kindOutsideTheFiveLooksNothingUp_data()
