@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -141,6 +142,8 @@ void TFrmmain::ShowResultPane()
     personPanel->hide();
     resultView->show();
     resultView->raise();
+    // Not left on a button of the bar, where Space would run it.
+    RzMemo1->setFocus(Qt::OtherFocusReason);
 }
 
 TFrmmain::~TFrmmain() = default;
@@ -254,6 +257,7 @@ void TFrmmain::showPersonPanel()
     resultView->hide();
     personPanel->show();
     personPanel->raise();
+    personPanel->NameA->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmmain::closePersonPanel()
@@ -265,7 +269,7 @@ void TFrmmain::closePersonPanel()
 
 void TFrmmain::runPersonReading(PersonReading reading)
 {
-    if (!personPanel->entryFault(reading).isEmpty())
+    if (!personPanel->entryFault(reading).message.isEmpty())
         showPersonPanel();
     personPanel->runReading(reading);
 }

@@ -1,5 +1,6 @@
 #include "app/person_panel.h"
 
+#include "core/clock.h"
 #include "core/error_report.h"
 #include "core/show_info.h"
 
@@ -209,7 +210,8 @@ void PersonPanel::createFields()
     CalendarButton->setPopupMode(QToolButton::InstantPopup);
     auto* calendarMenu = new QMenu(CalendarButton);
     auto* calendar = new QCalendarWidget(calendarMenu);
-    calendar->setDateRange(QDate(FirstBirthYear, 1, 1), QDate(LastBirthYear, 12, 31));
+    calendar->setDateRange(QDate(FirstBirthYear, 1, 1),
+                           std::min(Today(), QDate(LastBirthYear, 12, 31)));
     calendar->setSelectedDate(QDate(1980, 1, 1));
     auto* calendarAction = new QWidgetAction(calendarMenu);
     calendarAction->setDefaultWidget(calendar);
@@ -314,22 +316,35 @@ PersonEntry PersonPanel::entry() const
     return entry;
 }
 
-QString PersonPanel::entryFault(PersonReading reading) const
+PersonEntryFault PersonPanel::entryFault(PersonReading reading) const
 {
-    const PersonEntry person = entry();
-    QString fault = PersonEntryError(person);
-    // The blood type may stay empty for every other reading; this one would write nothing.
-    if (fault.isEmpty() && reading == PersonReading::BloodType && person.bloodType.isEmpty())
-        fault = QStringLiteral("请选择血型！");
-    return fault;
+    return CheckPersonEntry(entry(), reading);
 }
 
 bool PersonPanel::takeEntry(PersonReading reading)
 {
-    if (const QString fault = entryFault(reading); !fault.isEmpty()) {
-        ShowInfo(fault);
+    if (const PersonEntryFault fault = entryFault(reading); !fault.message.isEmpty()) {
+        ShowInfo(fault.message);
+        fieldOf(fault.field)->setFocus(Qt::OtherFocusReason);
         return false;
     }
     subject = SubjectOfPerson(entry());
     return true;
+}
+
+QWidget* PersonPanel::fieldOf(PersonField field) const
+{
+    switch (field) {
+    case PersonField::Surname:
+        return NameA;
+    case PersonField::GivenName:
+        return NameB;
+    case PersonField::BirthDate:
+        return BirthDateEdit;
+    case PersonField::BirthHour:
+        return BirthHourBox;
+    case PersonField::BloodType:
+        return BloodTypeBox;
+    }
+    return NameA;
 }

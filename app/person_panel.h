@@ -14,25 +14,6 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// The readings of one person that the panel offers, in the order of its buttons.
-enum class PersonReading : int
-{
-    NameAnalysis,      // 姓名分析
-    ThreeTalents,      // 三才吉凶
-    BloodType,         // 血型论命
-    Zodiac,            // 属相论命
-    StarSign,          // 星座运程
-    Birthday,          // 生日论命
-    Year,              // 本年运程
-    EmotionalQuotient, // 情商解析
-    Strength,          // 星座实力
-    Celebrities,       // 星座名人
-    Health,            // 身体保健
-    Advice,            // 五大建议
-    Flaws,             // 星座缺陷
-};
-inline constexpr int PersonReadingCount = 13;
-
 // The caption of a reading's button, as its menu item reads.
 QString PersonReadingCaption(PersonReading reading);
 
@@ -86,13 +67,16 @@ public:
     // The entry as the fields hold it.
     PersonEntry entry() const;
 
-    // What keeps the reading from taking the entry: its first fault, or for 血型论命 a blood
-    // type not chosen; empty when nothing does.
-    QString entryFault(PersonReading reading) const;
+    // What keeps the reading from taking the entry: the first fault among the fields it
+    // reads; no message when nothing does.
+    PersonEntryFault entryFault(PersonReading reading) const;
 
-    // Fills the current subject from the entry for the reading; with a fault, shows it and
-    // leaves the subject.
+    // Fills the current subject from the entry for the reading; with a fault, shows it, puts
+    // the focus in the field at fault and leaves the subject.
     bool takeEntry(PersonReading reading);
+
+    // The field of the entry's part.
+    QWidget* fieldOf(PersonField field) const;
 
 signals:
     void closeRequested();

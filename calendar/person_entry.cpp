@@ -1,6 +1,7 @@
 #include "calendar/person_entry.h"
 
 #include "calendar/date_cn.h"
+#include "core/clock.h"
 #include "core/gbk_text.h"
 
 #include <QRegularExpression>
@@ -36,12 +37,89 @@ bool isChineseNamePart(const QString& part)
     return true;
 }
 
+QString namePartFault(const QString& part, PersonField field)
+{
+    if (part.isEmpty())
+        return field == PersonField::Surname ? QStringLiteral("请输入姓氏！")
+                                             : QStringLiteral("请输入名字！");
+    if (!isChineseNamePart(part))
+        return QStringLiteral("姓氏和名字请各输入一到两个汉字！");
+    return {};
+}
+
+QString birthDateFault(const QDate& date)
+{
+    if (!date.isValid())
+        return QStringLiteral("请输入正确的出生日期，例如1980-05-07！");
+    if (date.year() < FirstBirthYear || date.year() > LastBirthYear)
+        return QStringLiteral("出生日期须在1901年至2050年之间！");
+    if (date > Today())
+        return QStringLiteral("出生日期不能晚于今天！");
+    return {};
+}
+
+QString birthHourFault(int hour)
+{
+    return hour < 0 || hour > 23 ? QStringLiteral("请选择出生时辰！") : QString();
+}
+
+QString bloodTypeFault(const QString& bloodType)
+{
+    if (bloodType.isEmpty())
+        return QStringLiteral("请选择血型！");
+    if (!IsBloodType(bloodType))
+        return QStringLiteral("血型请选择A型、B型、O型或AB型！");
+    return {};
+}
+
+QString fieldFault(const PersonEntry& entry, PersonField field)
+{
+    switch (field) {
+    case PersonField::Surname:
+        return namePartFault(entry.surname, field);
+    case PersonField::GivenName:
+        return namePartFault(entry.givenName, field);
+    case PersonField::BirthDate:
+        return birthDateFault(entry.birthDate);
+    case PersonField::BirthHour:
+        return birthHourFault(entry.birthHour);
+    case PersonField::BloodType:
+        return bloodTypeFault(entry.bloodType);
+    }
+    return {};
+}
+
 } // namespace
+
+bool ReadingNeeds(PersonReading reading, PersonField field)
+{
+    switch (field) {
+    case PersonField::Surname:
+    case PersonField::GivenName:
+        return true;
+    case PersonField::BirthDate:
+        return reading != PersonReading::NameAnalysis && reading != PersonReading::ThreeTalents &&
+               reading != PersonReading::BloodType;
+    case PersonField::BirthHour:
+        return reading == PersonReading::Birthday;
+    case PersonField::BloodType:
+        return reading == PersonReading::BloodType;
+    }
+    return false;
+}
 
 QStringList BloodTypes()
 {
     return {QStringLiteral("A型"), QStringLiteral("B型"), QStringLiteral("O型"),
             QStringLiteral("AB型")};
+}
+
+bool IsBloodType(const QString& text)
+{
+    // Mixed case ("Ab型") is none: the reading has no text for it.
+    static const QStringList lowerCase{QStringLiteral("a型"), QStringLiteral("b型"),
+                                       QStringLiteral("o型"), QStringLiteral("ab型")};
+    return BloodTypes().contains(text) || lowerCase.contains(text);
 }
 
 QDate ParseBirthDate(const QString& text)
@@ -60,22 +138,16 @@ QDate ParseBirthDate(const QString& text)
                  m.captured(hyphens ? 3 : 5).toInt());
 }
 
-QString PersonEntryError(const PersonEntry& entry)
+PersonEntryFault CheckPersonEntry(const PersonEntry& entry, PersonReading reading)
 {
-    if (entry.surname.isEmpty())
-        return QStringLiteral("请输入姓氏！");
-    if (entry.givenName.isEmpty())
-        return QStringLiteral("请输入名字！");
-    if (!isChineseNamePart(entry.surname) || !isChineseNamePart(entry.givenName))
-        return QStringLiteral("姓氏和名字请各输入一到两个汉字！");
-    if (!entry.birthDate.isValid())
-        return QStringLiteral("请输入正确的出生日期，例如1980-05-07！");
-    if (entry.birthDate.year() < FirstBirthYear || entry.birthDate.year() > LastBirthYear)
-        return QStringLiteral("出生日期须在1901年至2050年之间！");
-    if (entry.birthHour < 0 || entry.birthHour > 23)
-        return QStringLiteral("请选择出生时辰！");
-    if (!entry.bloodType.isEmpty() && !BloodTypes().contains(entry.bloodType))
-        return QStringLiteral("血型请选择A型、B型、O型或AB型！");
+    for (const PersonField field :
+         {PersonField::Surname, PersonField::GivenName, PersonField::BirthDate,
+          PersonField::BirthHour, PersonField::BloodType}) {
+        if (!ReadingNeeds(reading, field))
+            continue;
+        if (QString message = fieldFault(entry, field); !message.isEmpty())
+            return {message, field};
+    }
     return {};
 }
 
@@ -93,16 +165,20 @@ QString LunarDateText(const QDate& date)
 
 CurrentSubject SubjectOfPerson(const PersonEntry& entry)
 {
-    const QDate& date = entry.birthDate;
     CurrentSubject subject;
     subject.Surname = entry.surname;
     subject.GivenName = entry.givenName;
-    subject.BloodType = entry.bloodType;
-    subject.BirthTimeText = QStringLiteral("时:%1").arg(entry.birthHour, 2, 10, QLatin1Char('0'));
-    subject.BirthDateText = date.toString(QStringLiteral("yyyy-MM-dd"));
-    subject.LunarDateText = LunarDateText(date);
-    subject.StarSign = StarSignOfDate(date);
-    subject.Zodiac = ZodiacOfDate(date).right(1);
-    subject.BirthdayKey = QStringLiteral("%1月%2日").arg(date.month()).arg(date.day());
+    if (bloodTypeFault(entry.bloodType).isEmpty())
+        subject.BloodType = entry.bloodType;
+    // The birthday header prints bytes 4 and 5 trimmed: "8点", not "08点".
+    if (birthHourFault(entry.birthHour).isEmpty())
+        subject.BirthTimeText = QStringLiteral("时:%1").arg(entry.birthHour, 2);
+    if (const QDate& date = entry.birthDate; birthDateFault(date).isEmpty()) {
+        subject.BirthDateText = date.toString(QStringLiteral("yyyy-MM-dd"));
+        subject.LunarDateText = LunarDateText(date);
+        subject.StarSign = StarSignOfDate(date);
+        subject.Zodiac = ZodiacOfDate(date).right(1);
+        subject.BirthdayKey = QStringLiteral("%1月%2日").arg(date.month()).arg(date.day());
+    }
     return subject;
 }

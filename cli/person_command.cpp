@@ -13,19 +13,12 @@ namespace {
 
 using PaneReading = void (*)(const CurrentSubject& subject, ResultPane& pane);
 
-enum class Need
-{
-    Nothing,
-    Hour,      // the birthday reading prints the hour
-    BloodType, // the blood-type reading writes nothing without one
-};
-
 struct PersonReadingRow
 {
     const char* name;
-    PaneReading reading = nullptr; // or, for the name readings, their own command
+    PersonReading reading;
+    PaneReading write = nullptr; // or, for the name readings, their own command
     CliCommand nameCommand = nullptr;
-    Need need = Need::Nothing;
 };
 
 template <StarSignArticleKind kind> void article(const CurrentSubject& subject, ResultPane& pane)
@@ -33,28 +26,30 @@ template <StarSignArticleKind kind> void article(const CurrentSubject& subject, 
     StarSignArticleReading(subject, pane, kind);
 }
 
+using R = PersonReading;
 constexpr PersonReadingRow readings[] = {
-    {"name", nullptr, NameCommand},
-    {"sancai", nullptr, SanCaiCommand},
-    {"blood", BloodTypeReading, nullptr, Need::BloodType},
-    {"zodiac", ZodiacReading},
-    {"sign", StarSignReading},
-    {"birthday", BirthdayReading, nullptr, Need::Hour},
-    {"year", YearReading, nullptr, Need::Nothing},
-    {"eq", article<StarSignArticleKind::EmotionalQuotient>, nullptr, Need::Nothing},
-    {"strength", article<StarSignArticleKind::Strength>, nullptr, Need::Nothing},
-    {"famous", article<StarSignArticleKind::Celebrities>, nullptr, Need::Nothing},
-    {"health", article<StarSignArticleKind::Health>, nullptr, Need::Nothing},
-    {"advice", article<StarSignArticleKind::Advice>, nullptr, Need::Nothing},
-    {"flaws", article<StarSignArticleKind::Flaws>, nullptr, Need::Nothing},
+    {"name", R::NameAnalysis, nullptr, NameCommand},
+    {"sancai", R::ThreeTalents, nullptr, SanCaiCommand},
+    {"blood", R::BloodType, BloodTypeReading},
+    {"zodiac", R::Zodiac, ZodiacReading},
+    {"sign", R::StarSign, StarSignReading},
+    {"birthday", R::Birthday, BirthdayReading},
+    {"year", R::Year, YearReading},
+    {"eq", R::EmotionalQuotient, article<StarSignArticleKind::EmotionalQuotient>},
+    {"strength", R::Strength, article<StarSignArticleKind::Strength>},
+    {"famous", R::Celebrities, article<StarSignArticleKind::Celebrities>},
+    {"health", R::Health, article<StarSignArticleKind::Health>},
+    {"advice", R::Advice, article<StarSignArticleKind::Advice>},
+    {"flaws", R::Flaws, article<StarSignArticleKind::Flaws>},
 };
 
 constexpr char usage[] =
-    "usage: moravel-cli person READING --surname SURNAME --given GIVEN_NAME --born YYYY-MM-DD "
+    "usage: moravel-cli person READING --surname SURNAME --given GIVEN_NAME [--born YYYY-MM-DD] "
     "[--hour HOUR] [--blood BLOOD_TYPE]\n"
     "READING: name, sancai, blood, zodiac, sign, birthday, year, eq, strength, famous, health, "
-    "advice or flaws; --hour (0 to 23) is needed for birthday, --blood (A型, B型, O型 or AB型) "
-    "for blood\n";
+    "advice or flaws; name and sancai need the name only, blood the blood type (A型, B型, O型 or "
+    "AB型, the letters also in lower case), birthday the birth date and the hour (0 to 23), the "
+    "others the birth date\n";
 
 const PersonReadingRow* findReading(const QString& name)
 {
@@ -119,6 +114,25 @@ int parseHour(const QString& text)
     return hour <= 23 ? hour : -1;
 }
 
+// For a fault in a field whose option was not given at all, the option to give.
+QString missingOption(const PersonOptions& options, PersonField field, const char* reading)
+{
+    QString option;
+    if (field == PersonField::Surname && options.surname.isEmpty())
+        option = QStringLiteral("--surname SURNAME");
+    else if (field == PersonField::GivenName && options.given.isEmpty())
+        option = QStringLiteral("--given GIVEN_NAME");
+    else if (field == PersonField::BirthDate && !options.born)
+        option = QStringLiteral("--born YYYY-MM-DD");
+    else if (field == PersonField::BirthHour && !options.hour)
+        option = QStringLiteral("--hour HOUR (0 to 23)");
+    else if (field == PersonField::BloodType && options.blood.isEmpty())
+        option = QStringLiteral("--blood (A型, B型, O型 or AB型)");
+    if (option.isEmpty())
+        return {};
+    return QStringLiteral("\nmoravel-cli person %1 needs %2").arg(QLatin1String(reading), option);
+}
+
 } // namespace
 
 int PersonCommand(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -143,35 +157,28 @@ int PersonCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     entry.surname = options.surname;
     entry.givenName = options.given;
     entry.bloodType = options.blood;
-    if (!options.born)
-        return fail(QStringLiteral("moravel-cli person needs --born YYYY-MM-DD"));
-    QString message;
-    entry.birthDate = ParseCalendarDate(*options.born, message);
-    if (!message.isEmpty())
-        return fail(message);
+    if (options.born) {
+        QString message;
+        entry.birthDate = ParseCalendarDate(*options.born, message);
+        if (!message.isEmpty())
+            return fail(message);
+    }
     if (options.hour) {
         entry.birthHour = parseHour(*options.hour);
         if (entry.birthHour < 0)
             return fail(QStringLiteral("'%1' is not an hour from 0 to 23").arg(*options.hour));
-    } else if (row->need == Need::Hour) {
-        return fail(QStringLiteral("moravel-cli person %1 needs --hour HOUR (0 to 23)")
-                        .arg(QLatin1String(row->name)));
-    } else {
-        entry.birthHour = 0; // only the birthday reading prints the hour
     }
-    if (const QString fault = PersonEntryError(entry); !fault.isEmpty())
-        return fail(fault);
-    if (row->need == Need::BloodType && entry.bloodType.isEmpty())
-        return fail(QStringLiteral("moravel-cli person %1 needs --blood (A型, B型, O型 or AB型)")
-                        .arg(QLatin1String(row->name)));
+    // The panel's check: only what the reading reads must be there, and sound.
+    if (const PersonEntryFault fault = CheckPersonEntry(entry, row->reading);
+        !fault.message.isEmpty()) {
+        return fail(fault.message + missingOption(options, fault.field, row->name));
+    }
 
-    CurrentSubject subject = SubjectOfPerson(entry);
-    if (!options.hour)
-        subject.BirthTimeText.clear();
+    const CurrentSubject subject = SubjectOfPerson(entry);
     if (row->nameCommand)
         return row->nameCommand({subject.Surname, subject.GivenName}, out, err);
     ResultLines pane;
-    row->reading(subject, pane); // a failed lookup reaches ReportFailure, naming its file
+    row->write(subject, pane); // a failed lookup reaches ReportFailure, naming its file
     for (const QString& line : pane.lines)
         out << line << '\n';
     return CliSuccess;

@@ -58,6 +58,7 @@ void PersonPanelTests::typingFillsTheSubjectAndReadingsWriteThePane()
 {
     TFrmmain window;
     window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     window.showPersonPanel();
     PersonPanel& panel = *window.personPanel;
     QVERIFY(panel.isVisible());
@@ -69,16 +70,18 @@ void PersonPanelTests::typingFillsTheSubjectAndReadingsWriteThePane()
     QCOMPARE(subject.Surname, QStringLiteral("欧阳"));
     QCOMPARE(subject.GivenName, QStringLiteral("明华"));
     QCOMPARE(subject.BloodType, QStringLiteral("A型"));
-    QCOMPARE(ToGbk(subject.BirthTimeText).mid(3, 2), QByteArray("08"));
+    QCOMPARE(ToGbk(subject.BirthTimeText).mid(3, 2), QByteArray(" 8"));
     QCOMPARE(subject.BirthDateText, QStringLiteral("1980-05-07"));
     QCOMPARE(subject.LunarDateText, QStringLiteral("庚申年三月廿三"));
     QCOMPARE(subject.StarSign, QStringLiteral("金牛座"));
     QCOMPARE(subject.Zodiac, QStringLiteral("猴"));
     QCOMPARE(subject.BirthdayKey, QStringLiteral("5月7日"));
 
-    // The pane comes into view in place of the panel, showing its first line.
+    // The pane comes into view in place of the panel, showing its first line, and takes the
+    // focus.
     QVERIFY(window.RzMemo1->isVisible());
     QVERIFY(!panel.isVisible());
+    QCOMPARE(QApplication::focusWidget(), window.RzMemo1);
     QStringList lines = paneLines(window);
     QCOMPARE(lines.size(), 24);
     QCOMPARE(lines[0], QStringLiteral("欧阳明华,您的姓名经过系统的分析,结果如下:"));
@@ -132,12 +135,15 @@ void PersonPanelTests::inputFaultsAreShownAndWriteNothing_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<int>("hour");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field"); // the one that takes the focus
     const PersonReading names = PersonReading::NameAnalysis;
-    QTest::newRow("no surname") << names << "" << "1980-05-07" << 8 << "请输入姓氏！";
-    QTest::newRow("date before 1901") << names << "王" << "1899-05-07" << 8 << "出生日期须在1901年至2050年之间！";
-    QTest::newRow("no such date") << names << "王" << "1980-13-01" << 8 << "请输入正确的出生日期，例如1980-05-07！";
-    QTest::newRow("no hour") << names << "王" << "1980-05-07" << -1 << "请选择出生时辰！";
-    QTest::newRow("血型论命 without a blood type") << PersonReading::BloodType << "王" << "1980-05-07" << 8 << "请选择血型！";
+    const PersonReading birthday = PersonReading::Birthday;
+    QTest::newRow("no surname") << names << "" << "1980-05-07" << 8 << "请输入姓氏！" << "NameA";
+    QTest::newRow("date before 1901") << birthday << "王" << "1899-05-07" << 8 << "出生日期须在1901年至2050年之间！" << "BirthDateEdit";
+    QTest::newRow("no such date") << PersonReading::Zodiac << "王" << "1980-13-01" << 8 << "请输入正确的出生日期，例如1980-05-07！" << "BirthDateEdit";
+    QTest::newRow("born after today") << PersonReading::Year << "王" << "2050-12-31" << 8 << "出生日期不能晚于今天！" << "BirthDateEdit";
+    QTest::newRow("no hour") << birthday << "王" << "1980-05-07" << -1 << "请选择出生时辰！" << "BirthHourBox";
+    QTest::newRow("血型论命 without a blood type") << PersonReading::BloodType << "王" << "" << -1 << "请选择血型！" << "BloodTypeBox";
 }
 // clang-format on
 
@@ -148,14 +154,17 @@ void PersonPanelTests::inputFaultsAreShownAndWriteNothing()
     QFETCH(QString, date);
     QFETCH(int, hour);
     QFETCH(QString, message);
+    QFETCH(QString, field);
     MessageRecorder recorder;
     TFrmmain window;
     window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     window.showPersonPanel();
     PersonPanel& panel = *window.personPanel;
     enterPerson(panel, surname, QStringLiteral("明"), date, hour, QString());
     QTest::mouseClick(panel.readingButton(reading), Qt::LeftButton);
     QCOMPARE(recorder.infos, QStringList{message});
+    QCOMPARE(QApplication::focusWidget()->objectName(), field);
     QVERIFY(window.subject.Surname.isEmpty());
     QVERIFY(panel.isVisible());
     QVERIFY(!window.RzMemo1->isVisible());
@@ -295,11 +304,13 @@ void PersonPanelTests::sideBarAndNamingMenuReachThePanel()
     MessageRecorder recorder;
     TFrmmain window;
     window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* link = window.findChild<QPushButton*>(QStringLiteral("SideLink_PersonReadings"));
     QVERIFY(link);
     QVERIFY(link->text().contains(QStringLiteral("个人测算")));
     QTest::mouseClick(link, Qt::LeftButton);
     QVERIFY(window.personPanel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window.personPanel->NameA);
     QTest::mouseClick(window.personPanel->CloseButton, Qt::LeftButton);
 
     // With nobody entered, 姓名分析 of 起名(&Q) brings the panel and says what is missing.

@@ -30,7 +30,7 @@ void PersonCommandTests::birthdayPrintsTheHeaderAndTheDaysText()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
     const QStringList lines = run.out.split(u'\n');
-    QCOMPARE(lines.value(0), QStringLiteral("张三,你今年:%1岁,您出生于公历 1980年05月07日08点  "
+    QCOMPARE(lines.value(0), QStringLiteral("张三,你今年:%1岁,您出生于公历 1980年05月07日8点  "
                                             "农历 庚申年三月廿三 生肖:猴 星座:金牛座")
                                  .arg(Today().year() - 1980 + 1));
     QCOMPARE(lines.mid(1, 2), (QStringList{"", ""}));
@@ -93,16 +93,41 @@ void PersonCommandTests::rejectsBadInput_data()
     QTest::newRow("unknown reading") << QStringList{"person", "tarot"} + person << usage;
     QTest::newRow("unknown option") << QStringList{"person", "sign", "--sex", "男"} + person << usage;
     QTest::newRow("option without value") << QStringList{"person", "sign"} + person + QStringList{"--hour"} << usage;
-    QTest::newRow("birthday without hour") << QStringList{"person", "birthday"} + person << "moravel-cli person birthday needs --hour HOUR (0 to 23)";
+    QTest::newRow("birthday without hour") << QStringList{"person", "birthday"} + person << "请选择出生时辰！\nmoravel-cli person birthday needs --hour HOUR (0 to 23)";
     QTest::newRow("hour 24") << QStringList{"person", "birthday", "--hour", "24"} + person << "'24' is not an hour from 0 to 23";
-    QTest::newRow("blood without blood type") << QStringList{"person", "blood"} + person << "moravel-cli person blood needs --blood (A型, B型, O型 or AB型)";
-    QTest::newRow("blood type not offered") << QStringList{"person", "sign", "--blood", "ab型"} + person << "血型请选择A型、B型、O型或AB型！";
-    QTest::newRow("no born") << QStringList{"person", "sign", "--surname", "张", "--given", "三"} << "moravel-cli person needs --born YYYY-MM-DD";
+    QTest::newRow("blood without blood type") << QStringList{"person", "blood"} + person << "请选择血型！\nmoravel-cli person blood needs --blood (A型, B型, O型 or AB型)";
+    QTest::newRow("blood type of mixed case") << QStringList{"person", "blood", "--blood", "Ab型"} + person << "血型请选择A型、B型、O型或AB型！";
+    QTest::newRow("no born") << QStringList{"person", "sign", "--surname", "张", "--given", "三"} << "请输入正确的出生日期，例如1980-05-07！\nmoravel-cli person sign needs --born YYYY-MM-DD";
+    QTest::newRow("born after today") << QStringList{"person", "birthday", "--surname", "张", "--given", "三", "--born", "2050-12-31", "--hour", "8"} << "出生日期不能晚于今天！";
     QTest::newRow("born outside the calendar") << QStringList{"person", "sign", "--surname", "张", "--given", "三", "--born", "1900-12-31"} << "'1900-12-31' lies outside the calendar, which runs from 1901-01-01 to 2050-12-31";
     QTest::newRow("no given name") << QStringList{"person", "name", "--surname", "张", "--born", "1980-05-07"} << "请输入名字！";
     QTest::newRow("latin surname") << QStringList{"person", "zodiac", "--surname", "Li", "--given", "三", "--born", "1980-05-07"} << "姓氏和名字请各输入一到两个汉字！";
 }
 // clang-format on
+
+// Only what a reading reads is asked for; a blood type is taken in either case and printed as
+// given.
+void PersonCommandTests::readingsNeedOnlyWhatTheyRead()
+{
+    const QStringList name{"--surname", "张", "--given", "三"};
+    CliRun run = RunCli(QStringList{"person", "name"} + name);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, RunCli({"name", "张", "三"}).out);
+
+    run = RunCli(QStringList{"person", "blood", "--blood", "ab型"} + name);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(run.out.split(u'\n').value(0), QStringLiteral("张三,您的血型为ab型,经系统分析如下:"));
+    CurrentSubject upper = subjectBornAtEight();
+    upper.BloodType = QStringLiteral("AB型");
+    ResultLines pane;
+    BloodTypeReading(upper, pane);
+    QCOMPARE(run.out.split(u'\n').value(3), pane.lines.value(3));
+
+    run = RunCli(QStringList{"person", "zodiac", "--born", "1980-05-07"} + name);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith(QStringLiteral("张三,您的生肖为猴")));
+}
 
 void PersonCommandTests::rejectsBadInput()
 {

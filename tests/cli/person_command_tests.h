@@ -9,6 +9,7 @@ private slots:
     void birthdayPrintsTheHeaderAndTheDaysText();
     void eachReadingPrintsThePaneLines_data();
     void eachReadingPrintsThePaneLines();
+    void readingsNeedOnlyWhatTheyRead();
     void rejectsBadInput_data();
     void rejectsBadInput();
 };
