@@ -2,6 +2,7 @@
 
 #include "core/chinese_fonts.h"
 #include "core/error_report.h"
+#include "core/qt_translations.h"
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -9,6 +10,7 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
     setApplicationName(QStringLiteral("Moravel"));
     InstallChineseFontSubstitutes();
     setFont(SongFont(12));
+    InstallChineseQtTexts(*this);
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)

@@ -8,6 +8,7 @@ set -eu
 PACKAGES="
 build-essential cmake ninja-build pkg-config bzip2
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-webengine-dev-tools
+qt6-translations-l10n
 libqt6opengl6-dev libgl-dev
 libsqlite3-dev unicode-data xz-utils
 libbenchmark-dev

@@ -7,9 +7,13 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <limits>
 
@@ -172,4 +176,23 @@ void CoreTests::numberFieldFiltersInputMethodText()
     letters.setCommitString(QStringLiteral("abc"));
     QApplication::sendEvent(&field, &letters);
     QCOMPARE(field.text(), QStringLiteral("13"));
+}
+
+// The application object loads Qt's own texts in Chinese, whatever the system's language.
+void CoreTests::qtOwnTextsAreChinese()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), QStringLiteral("？"),
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
+    QVERIFY(box.button(QMessageBox::Yes)->text().startsWith(u'是'));
+    QVERIFY(box.button(QMessageBox::No)->text().startsWith(u'否'));
+
+    QCalendarWidget picker;
+    picker.setSelectedDate(QDate(1980, 5, 7));
+    picker.show();
+    const auto* month = picker.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(month);
+    QCOMPARE(month->text(), QStringLiteral("五月"));
+    QCOMPARE(picker.locale().dayName(1, QLocale::LongFormat), QStringLiteral("星期一"));
 }

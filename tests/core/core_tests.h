@@ -19,4 +19,5 @@ private slots:
     void numberFieldKeepsDigitsOnly();
     void numberFieldTakesPastedTextInUpperCase();
     void numberFieldFiltersInputMethodText();
+    void qtOwnTextsAreChinese();
 };
