@@ -5,7 +5,9 @@
 #include "app/settings.h"
 #include "core/chinese_fonts.h"
 #include "core/dialog_controls.h"
+#include "core/window_manners.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -55,36 +57,48 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(SongFont(12));
-    setFixedSize(321, 149);
     setStyleSheet(QStringLiteral("TAbout { background: #fffaf0; }"));
 
+    // The picture on the left, the lines on the right; the box is 321 by 149 at the least and
+    // grows to show every line whole.
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 8, 8);
+    row->setSpacing(8);
+    row->setSizeConstraint(QLayout::SetFixedSize);
     Image1 = new PictureBox(QStringLiteral(":/artwork/about.svg"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 160, 149);
+    Image1->setFixedWidth(160);
+    Image1->setMinimumHeight(149);
+    row->addWidget(Image1);
 
-    auto* text = new QWidget(this);
-    text->setGeometry(168, 8, 147, 135);
-    auto* column = new QVBoxLayout(text);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(3);
-    Label1 = createLine("Label1", QStringLiteral("Moravel"), text);
+    Label1 = createLine("Label1", QStringLiteral("Moravel"), this);
     Label1->setFont(SongFont(16));
     Label1->setStyleSheet(QStringLiteral("color: #7a1717; font-weight: bold;"));
-    Label5 = createLine("Label5", QStringLiteral("民俗测算与万年历书"), text);
+    Label5 = createLine("Label5", QStringLiteral("民俗测算与万年历书"), this);
     Label5->setStyleSheet(QStringLiteral("color: #8a6d3b;"));
     Label2 = createLine("Label2",
                         QStringLiteral("版本 %1，运行于 Qt %2")
                             .arg(QStringLiteral(MORAVEL_VERSION), QString::fromLatin1(qVersion())),
-                        text);
-    Label3 = createLine("Label3", LicenceText(), text);
-    Label4 = createLine("Label4", contactLines(), text);
+                        this);
+    Label3 = createLine("Label3", LicenceText(), this);
+    Label4 = createLine("Label4", contactLines(), this);
     Label4->setTextFormat(Qt::RichText);
     Label4->setOpenExternalLinks(true);
+    // A contact line (an address, a number) is never broken inside.
+    Label4->setWordWrap(false);
     for (QLabel* label : {Label1, Label5, Label2, Label3, Label4})
         column->addWidget(label);
     column->addStretch(1);
+    auto* text = new QWidget(this);
+    text->setLayout(column);
+    text->setMinimumWidth(147);
+    row->addWidget(text, 1);
 
-    CentreOnScreen(this);
+    CentreOnScreen(this, sizeHint());
+    SetUpWindowManners(this);
 }
 
 void OpenAbout(CommandHost& host, const CatalogueItem&)

@@ -2,14 +2,17 @@
 
 #include "app/settings.h"
 #include "core/chinese_fonts.h"
+#include "core/error_report.h"
+#include "core/window_manners.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -19,9 +22,9 @@ std::optional<bool>& nextAnswer()
     return answer;
 }
 
-// The dialog's frame is 244 by 135 pixels; this is its client area under a title bar.
-constexpr QSize clientSize(238, 107);
-constexpr QPoint screenPosition(500, 303);
+// The dialog's frame is 244 by 135 pixels; this is its client area under a title bar. Without
+// the check box the rows close up and the dialog is that much lower.
+constexpr int clientWidth = 238;
 
 } // namespace
 
@@ -31,40 +34,57 @@ TFrmMsG::TFrmMsG(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("退出系统"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(SongFont(12));
-    setFixedSize(clientSize);
 
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(3, 3, 3, 3);
     RzPanel1 = new QFrame(this);
     RzPanel1->setObjectName(QStringLiteral("RzPanel1"));
     RzPanel1->setFrameStyle(QFrame::Box | QFrame::Sunken); // grooved
-    RzPanel1->setGeometry(3, 3, clientSize.width() - 6, clientSize.height() - 6);
+    outer->addWidget(RzPanel1);
+    auto* column = new QVBoxLayout(RzPanel1);
+    column->setContentsMargins(10, 8, 10, 12);
+    column->setSpacing(8);
 
     Image1 = new QLabel(RzPanel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
-    Image1->setGeometry(10, 8, 32, 32);
-
+    Image1->setFixedSize(32, 32);
     Label1 = new QLabel(QStringLiteral("您是否确定要退出系统？"), RzPanel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(50, 10, 176, 20);
-
     CheckBox1 = new QCheckBox(QStringLiteral("设2345万能网址大全为首页"), RzPanel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(50, 36, 178, 20);
     CheckBox1->setChecked(true);
+    auto* text = new QVBoxLayout;
+    text->setSpacing(6);
+    text->addWidget(Label1);
+    text->addWidget(CheckBox1);
+    auto* question = new QHBoxLayout;
+    question->setSpacing(8);
+    question->addWidget(Image1, 0, Qt::AlignTop);
+    question->addLayout(text, 1);
+    column->addLayout(question);
 
     Button1 = new QPushButton(QStringLiteral("是(&Y)"), RzPanel1);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(42, 66, 70, 24);
+    Button1->setFixedSize(70, 24);
     Button1->setDefault(true);
     Button2 = new QPushButton(QStringLiteral("否(&N)"), RzPanel1);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(124, 66, 70, 24);
-    connect(Button1, &QPushButton::clicked, this, &TFrmMsG::Button1Click);
+    Button2->setFixedSize(70, 24);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    // A start page that cannot be written is said by the general error report, and the
+    // question stays.
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, &TFrmMsG::Button2Click);
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, CheckBox1);
-    Button1->setFocus();
 
     // Nothing to offer when the start page is the web directory already, or when no web
     // directory is configured.
@@ -73,9 +93,11 @@ TFrmMsG::TFrmMsG(QWidget* parent) : QDialog(parent)
         CheckBox1->setChecked(false);
         CheckBox1->hide();
     }
+    setFixedSize(clientWidth, sizeHint().height());
 
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    move(screen->geometry().topLeft() + screenPosition);
+    // Over the window that asks, as every message of the program.
+    CentreOnParent(this);
+    SetUpWindowManners(this, {.firstField = Button1});
 }
 
 void TFrmMsG::Button1Click()

@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "core/chinese_fonts.h"
 #include "core/dialog_controls.h"
+#include "core/window_manners.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -117,6 +118,7 @@ TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent)
     grid->setRowStretch(row, 1);
 
     CentreOnScreen(this);
+    SetUpWindowManners(this);
 }
 
 void OpenCustomerService(CommandHost& host, const CatalogueItem&)

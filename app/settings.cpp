@@ -1,9 +1,11 @@
 #include "app/settings.h"
 
+#include "core/errors.h"
 #include "pages/chart_page.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,7 +58,8 @@ const SettingRow& rowOf(Setting key)
 
 const QString settingsFileName = QStringLiteral("moravel.ini");
 const QString addressGroup = QStringLiteral("Addresses");
-const QString startPageKey = QStringLiteral("Software/Microsoft/Internet Explorer/Main/Start Page");
+const QString startPageGroup = QStringLiteral("Software/Microsoft/Internet Explorer/Main");
+const QString startPageValue = QStringLiteral("Start Page");
 
 struct Locations
 {
@@ -173,14 +176,35 @@ QString MissingSettingHint(Setting key)
 
 QString ReadStartPage()
 {
-    return startPageSettings()->value(startPageKey).toString();
+    auto settings = startPageSettings();
+    settings->beginGroup(startPageGroup);
+    if (settings->childKeys().isEmpty() && settings->childGroups().isEmpty()) {
+        // Opened as the registry call opens it: a missing key is created, empty. In the
+        // registry a value set and taken away again leaves just the key; in a settings file
+        // the key is the file itself.
+        if (settings->format() == QSettings::NativeFormat) {
+            const QString marker = QStringLiteral("Moravel");
+            settings->setValue(marker, true);
+            settings->remove(marker);
+            settings->sync();
+        } else if (const QFileInfo file(settings->fileName()); !file.exists()) {
+            QDir().mkpath(file.absolutePath());
+            QFile(file.absoluteFilePath()).open(QIODevice::WriteOnly);
+        }
+    }
+    return settings->value(startPageValue).toString();
 }
 
 void WriteStartPage(const QString& address)
 {
     auto settings = startPageSettings();
-    settings->setValue(startPageKey, address);
+    settings->beginGroup(startPageGroup);
+    settings->setValue(startPageValue, address);
     settings->sync();
+    if (settings->status() != QSettings::NoError) {
+        throw AppError(QStringLiteral("浏览器首页未能设为 %1：无法写入 %2")
+                           .arg(address, QDir::toNativeSeparators(settings->fileName())));
+    }
 }
 
 TemporarySettings::TemporarySettings()

@@ -42,7 +42,8 @@ QString MissingSettingHint(Setting key);
 // The browser start page of the current user, the registry value "Start Page" under
 // HKEY_CURRENT_USER\Software\Microsoft\Internet Explorer\Main. Elsewhere than on Windows the
 // same key path lives in Moravel's own file "registry.ini" in the user's configuration folder.
-// A missing value reads as an empty text.
+// Reading creates the key when it is missing; a missing value reads as an empty text. Writing
+// throws AppError when the value cannot be stored.
 QString ReadStartPage();
 void WriteStartPage(const QString& address);
 

@@ -1,11 +1,14 @@
 #include "calendar/almanac_dialog.h"
 
 #include "calendar/almanac.h"
+#include "calendar/date_cn.h"
 #include "core/chinese_fonts.h"
+#include "core/clock.h"
 #include "core/dialog_controls.h"
 #include "core/error_report.h"
 #include "core/gradient_panel.h"
 #include "core/show_info.h"
+#include "core/window_manners.h"
 #include "data/connection_strings.h"
 
 #include <QComboBox>
@@ -16,6 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <iterator>
 
 QPointer<TFormHuangdao> FormHuangdao;
@@ -23,7 +29,16 @@ QPointer<TFormHuangdao> FormHuangdao;
 namespace {
 
 constexpr int clientWidth = 600;
-constexpr int clientHeight = 464;
+constexpr int designedHeight = 464;
+
+// How much taller than designed the result box is, so that a day's seventeen lines (a long 宜
+// line wrapped once or twice included) show without scrolling down to 宜 and 忌.
+int resultGrowth()
+{
+    constexpr int designedMemoHeight = 178;
+    const int needed = QFontMetrics(SongFont(12)).lineSpacing() * 19 + 12;
+    return std::max(0, needed - designedMemoHeight);
+}
 
 // clang-format off
 constexpr const char16_t* glossary[] = {
@@ -109,6 +124,7 @@ QLabel* createBoldLabel(const QString& objectName, const QString& text, QWidget*
 TFormHuangdao::TFormHuangdao(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormHuangdao"));
+    const int clientHeight = designedHeight + resultGrowth();
     SetUpReadingDialog(this, QStringLiteral("黄道吉日"), clientWidth, clientHeight);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -124,6 +140,8 @@ TFormHuangdao::TFormHuangdao(QWidget* parent) : QDialog(parent)
     FormCreate();
 
     CentreOnScreen(this);
+    // Enter in a date box looks the day up.
+    SetUpWindowManners(this, {.firstField = SYear, .defaultButton = RzBitBtn1});
 }
 
 void TFormHuangdao::createChoiceGroup(QWidget* parent)
@@ -134,7 +152,9 @@ void TFormHuangdao::createChoiceGroup(QWidget* parent)
 
     CreateDialogLabel(QStringLiteral("RzLabel1"), QStringLiteral("选择黄历："), group)
         ->setGeometry(14, 18, 66, 22);
-    SYear = createDateBox(QStringLiteral("SYear"), numberItems(2008, 2019, 4), group);
+    // The years of the calendar, the range the almanac's data covers.
+    SYear = createDateBox(QStringLiteral("SYear"),
+                          numberItems(FirstCalendarYear, LastCalendarYear, 4), group);
     SYear->setGeometry(82, 18, 70, 22);
     CreateDialogLabel(QStringLiteral("RzLabel2"), QStringLiteral("年"), group)
         ->setGeometry(156, 18, 16, 22);
@@ -164,18 +184,18 @@ void TFormHuangdao::createResultGroup(QWidget* parent)
 {
     auto* group = new QGroupBox(QStringLiteral("测算结果："), parent);
     group->setObjectName(QStringLiteral("RzGroupBox2"));
-    group->setGeometry(8, 98, clientWidth - 16, 206);
+    group->setGeometry(8, 98, clientWidth - 16, 206 + resultGrowth());
     Memo1 = createMemo(QStringLiteral("Memo1"), group);
-    Memo1->setGeometry(8, 20, clientWidth - 32, 178);
+    Memo1->setGeometry(8, 20, clientWidth - 32, 178 + resultGrowth());
 }
 
 void TFormHuangdao::createGlossaryGroup(QWidget* parent)
 {
     auto* group = new QGroupBox(QStringLiteral("黄历名词解释："), parent);
     group->setObjectName(QStringLiteral("RzGroupBox3"));
-    group->setGeometry(8, 310, clientWidth - 16, clientHeight - 318);
+    group->setGeometry(8, 310 + resultGrowth(), clientWidth - 16, designedHeight - 318);
     Memo2 = createMemo(QStringLiteral("Memo2"), group);
-    Memo2->setGeometry(8, 20, clientWidth - 32, clientHeight - 318 - 28);
+    Memo2->setGeometry(8, 20, clientWidth - 32, designedHeight - 318 - 28);
     Memo2->setReadOnly(true);
     Memo2->setPlainText(GlossaryLines().join(u'\n'));
 }
@@ -210,9 +230,14 @@ void TFormHuangdao::RzBitBtn1Click()
 
 void TFormHuangdao::showDay(const QDate& date)
 {
-    SYear->setEditText(date.toString(QStringLiteral("yyyy")));
-    SMonth->setEditText(date.toString(QStringLiteral("MM")));
-    Sday->setEditText(date.toString(QStringLiteral("dd")));
+    // Chosen in the lists where they hold the text, so that a list opens on it.
+    const auto choose = [](QComboBox* box, const QString& text) {
+        box->setCurrentIndex(box->findText(text));
+        box->setEditText(text);
+    };
+    choose(SYear, date.toString(QStringLiteral("yyyy")));
+    choose(SMonth, date.toString(QStringLiteral("MM")));
+    choose(Sday, date.toString(QStringLiteral("dd")));
     RzBitBtn1Click();
 }
 
@@ -221,5 +246,9 @@ TFormHuangdao* OpenAlmanacDialog(QWidget* parent)
     auto* dialog = new TFormHuangdao(parent);
     FormHuangdao = dialog;
     dialog->show();
+    // Today's entry at once; a failing lookup is reported and leaves the dialog open.
+    if (const QDate today = Today();
+        today.year() >= FirstCalendarYear && today.year() <= LastCalendarYear)
+        RunGuarded([dialog, today] { dialog->showDay(today); });
     return dialog;
 }

@@ -48,6 +48,6 @@ private:
 // The newest almanac dialog, as the main window keeps it; empty once that one is closed.
 extern QPointer<TFormHuangdao> FormHuangdao;
 
-// Opens another almanac dialog beside any already open, without making it modal, and makes it
-// the one FormHuangdao refers to.
+// Opens another almanac dialog beside any already open, without making it modal, on today's
+// entry, and makes it the one FormHuangdao refers to.
 TFormHuangdao* OpenAlmanacDialog(QWidget* parent);

@@ -8,6 +8,7 @@
 #include "core/error_report.h"
 #include "core/gradient_panel.h"
 #include "core/show_info.h"
+#include "core/window_manners.h"
 #include "data/connection_strings.h"
 #include "data/query.h"
 
@@ -71,6 +72,7 @@ DayChooserWindow::DayChooserWindow(QWidget* parent) : QDialog(parent)
         connect(edit, &QDateEdit::dateChanged, dayRange, [this] { dayRange->setChecked(true); });
 
     CentreOnScreen(this);
+    SetUpWindowManners(this);
 }
 
 void DayChooserWindow::createChoiceGroup(QWidget* parent)

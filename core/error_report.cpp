@@ -1,9 +1,9 @@
 #include "core/error_report.h"
 
 #include "core/errors.h"
+#include "core/show_info.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace {
 ErrorReportHandler& handlerSlot()
@@ -32,9 +32,7 @@ void ReportError(const QString& message)
         handler(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    ShowMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text);
 }
 
 void RunGuarded(const std::function<void()>& command)

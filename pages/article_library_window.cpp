@@ -2,6 +2,7 @@
 
 #include "core/chinese_fonts.h"
 #include "core/dialog_controls.h"
+#include "core/window_manners.h"
 #include "pages/article_window.h"
 
 #include <QHBoxLayout>
@@ -154,7 +155,7 @@ ArticleLibraryWindow::ArticleLibraryWindow(ArticleLibrary articles,
         tree->setCurrentItem(*first);
         expandTo(*first);
     }
-    searchField->setFocus();
+    SetUpWindowManners(this, {.firstField = searchField});
 }
 
 void ArticleLibraryWindow::buildTree(const QList<ArticleShelf>& shelves)

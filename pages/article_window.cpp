@@ -2,6 +2,7 @@
 
 #include "core/chinese_fonts.h"
 #include "core/dialog_controls.h"
+#include "core/window_manners.h"
 #include "data/lookups.h"
 
 #include <QPlainTextEdit>
@@ -32,6 +33,7 @@ TFrmNote::TFrmNote(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RzMemo1);
+    SetUpWindowManners(this, {.firstField = RzMemo1});
 }
 
 void SetUpArticleBox(QPlainTextEdit* box)

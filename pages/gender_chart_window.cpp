@@ -2,6 +2,7 @@
 
 #include "core/chinese_fonts.h"
 #include "core/dialog_controls.h"
+#include "core/window_manners.h"
 #include "pages/birth_gender_chart.h"
 
 #include <QFontMetricsF>
@@ -231,6 +232,7 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent)
     setFont(SongFont(12));
     setFixedSize(clientWidth, clientHeight);
     CentreOnScreen(this);
+    SetUpWindowManners(this);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("RzPanel1"));

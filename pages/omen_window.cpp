@@ -3,6 +3,7 @@
 #include "core/chinese_fonts.h"
 #include "core/dialog_controls.h"
 #include "core/gradient_panel.h"
+#include "core/window_manners.h"
 #include "pages/omen_pages.h"
 
 #include <QLabel>
@@ -71,6 +72,7 @@ TFormOnther::TFormOnther(QWidget* parent)
     RzLabel1->setWordWrap(true);
     RzLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RzLabel1->setStyleSheet(QStringLiteral("color: navy; background: transparent;"));
+    SetUpWindowManners(this);
 }
 
 void TFormOnther::setActivePage(int index)

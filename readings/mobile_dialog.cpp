@@ -3,6 +3,7 @@
 #include "core/dialog_controls.h"
 #include "core/error_report.h"
 #include "core/show_info.h"
+#include "core/window_manners.h"
 #include "readings/mobile_number.h"
 #include "readings/reading_rows.h"
 
@@ -39,6 +40,7 @@ TFrm_SJcs::TFrm_SJcs(QWidget* parent) : QDialog(parent)
     connect(RzBitBtn1, &QPushButton::clicked, this, Guarded([this] { RzBitBtn1Click(); }));
     connect(edtmun, &QLineEdit::returnPressed, this, Guarded([this] { RzBitBtn1Click(); }));
     connect(RzBitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    SetUpWindowManners(this, {.firstField = edtmun});
 }
 
 void TFrm_SJcs::createInputGroup()

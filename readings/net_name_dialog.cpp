@@ -5,6 +5,7 @@
 #include "core/gradient_panel.h"
 #include "core/input_filters.h"
 #include "core/show_info.h"
+#include "core/window_manners.h"
 #include "readings/net_name.h"
 
 #include <QGroupBox>
@@ -47,6 +48,7 @@ TFrmWangming::TFrmWangming(QWidget* parent) : QDialog(parent)
     connect(RzBitBtn1, &QPushButton::clicked, this, Guarded([this] { RzBitBtn1Click(); }));
     connect(edtmun, &QLineEdit::returnPressed, this, Guarded([this] { RzBitBtn1Click(); }));
     connect(RzBitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    SetUpWindowManners(this, {.firstField = edtmun});
 }
 
 void TFrmWangming::createInputGroup(QWidget* parent)

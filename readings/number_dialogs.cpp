@@ -3,6 +3,7 @@
 #include "core/dialog_controls.h"
 #include "core/error_report.h"
 #include "core/show_info.h"
+#include "core/window_manners.h"
 #include "readings/number_fortune.h"
 #include "readings/reading_rows.h"
 
@@ -30,6 +31,7 @@ NumberDialog::NumberDialog(const Texts& texts, int clientHeight, QWidget* parent
     connect(RzBitBtn1, &QPushButton::clicked, this, Guarded([this] { RzBitBtn1Click(); }));
     connect(edtmun, &QLineEdit::returnPressed, this, Guarded([this] { RzBitBtn1Click(); }));
     connect(RzBitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    SetUpWindowManners(this, {.firstField = edtmun});
 }
 
 QGroupBox* NumberDialog::createInputGroup()

@@ -4,6 +4,7 @@
 #include "core/error_report.h"
 #include "core/input_filters.h"
 #include "core/show_info.h"
+#include "core/window_manners.h"
 #include "readings/qq_pair.h"
 
 #include <QGroupBox>
@@ -60,6 +61,7 @@ TFormQQpeidui::TFormQQpeidui(QWidget* parent) : QDialog(parent)
 
     connect(RzBitBtn1, &QPushButton::clicked, this, Guarded([this] { RzBitBtn1Click(); }));
     connect(RzBitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    SetUpWindowManners(this, {.firstField = QQ1});
 }
 
 void TFormQQpeidui::RzBitBtn1Click()

@@ -1,6 +1,7 @@
 #include "exit_question_tests.h"
 
 #include "app_test_support.h"
+#include "test_support.h"
 
 #include "app/command_catalogue.h"
 #include "app/exit_question.h"
@@ -8,6 +9,8 @@
 #include "app/settings.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -20,13 +23,19 @@ const QString webDirectory = QStringLiteral("https://www.2345.com/");
 void ExitQuestionTests::dialogHasItsLayout()
 {
     TemporarySettings settings;
-    TFrmMsG dialog;
+    QWidget asking;
+    asking.setGeometry(40, 60, 500, 400);
+    asking.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&asking));
+    TFrmMsG dialog(&asking);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("退出系统"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowSystemMenuHint));
-    QCOMPARE(dialog.pos(), dialog.screen()->geometry().topLeft() + QPoint(500, 303));
+    // Centred on the window that asks.
+    QVERIFY((dialog.frameGeometry().center() - asking.frameGeometry().center()).manhattanLength() <=
+            2);
     QCOMPARE(dialog.Label1->text(), QStringLiteral("您是否确定要退出系统？"));
     QCOMPARE(dialog.CheckBox1->text(), QStringLiteral("设2345万能网址大全为首页"));
     QCOMPARE(dialog.Button1->text(), QStringLiteral("是(&Y)"));
@@ -90,6 +99,49 @@ void ExitQuestionTests::yesWritesTheStartPageOnlyWhenChecked()
     QVERIFY(dialog.answer);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(ReadStartPage(), checked ? webDirectory : QStringLiteral("http://old.example/"));
+}
+
+// Without the check box the buttons move up under the question: no empty row is left.
+void ExitQuestionTests::hiddenCheckBoxLeavesNoRow()
+{
+    TemporarySettings settings;
+    TFrmMsG offering;
+    WriteStartPage(webDirectory);
+    TFrmMsG plain;
+    QVERIFY(offering.CheckBox1->isVisibleTo(&offering));
+    QVERIFY(!plain.CheckBox1->isVisibleTo(&plain));
+    QCOMPARE(plain.width(), offering.width());
+    QVERIFY(plain.height() < offering.height());
+    plain.show();
+    const int questionBottom =
+        std::max(plain.Label1->geometry().bottom(), plain.Image1->geometry().bottom());
+    QVERIFY(plain.Button1->y() - questionBottom <= 12);
+}
+
+// The key is created when it is missing; a start page that cannot be written is said by the
+// general error report, and the question stays.
+void ExitQuestionTests::startPageKeyAndWriteFailure()
+{
+    TemporarySettings settings;
+    QVERIFY(!QFile::exists(settings.startPageFile()));
+    {
+        TFrmMsG dialog;
+        QVERIFY(QFile::exists(settings.startPageFile()));
+        QCOMPARE(ReadStartPage(), QString());
+    }
+
+    QVERIFY(QFile::remove(settings.startPageFile()));
+    QVERIFY(QDir().mkpath(settings.startPageFile())); // a folder where the file should be
+    MessageRecorder recorder;
+    TFrmMsG dialog;
+    dialog.show();
+    QVERIFY(dialog.CheckBox1->isChecked());
+    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    QCOMPARE(recorder.errors.size(), 1);
+    QVERIFY(
+        recorder.errors.front().startsWith(QStringLiteral("浏览器首页未能设为 ") + webDirectory));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.answer);
 }
 
 void ExitQuestionTests::noAndOtherWaysOutWriteNothing()

@@ -11,6 +11,8 @@ private slots:
     void startPageDecidesTheCheckBox();
     void yesWritesTheStartPageOnlyWhenChecked_data();
     void yesWritesTheStartPageOnlyWhenChecked();
+    void hiddenCheckBoxLeavesNoRow();
+    void startPageKeyAndWriteFailure();
     void noAndOtherWaysOutWriteNothing();
     void everyWayOutAsksOnce_data();
     void everyWayOutAsksOnce();

@@ -73,7 +73,16 @@ void InformationWindowTests::aboutBoxFromMenuAndButton()
     openFromMenuThenButton<TAbout>(
         window, u"dxBarButton45", window.RzButton3, About, [](TAbout* about) {
             QCOMPARE(about->windowTitle(), QStringLiteral("关于系统"));
-            QCOMPARE(about->size(), QSize(321, 149));
+            // At least its designed size, grown until every line shows whole.
+            QVERIFY(about->width() >= 321 && about->height() >= 149);
+            for (QLabel* label : about->findChildren<QLabel*>()) {
+                const QSize needed = label->minimumSizeHint();
+                QVERIFY2(label->width() >= needed.width() &&
+                             label->height() >= (label->wordWrap()
+                                                     ? label->heightForWidth(label->width())
+                                                     : needed.height()),
+                         qPrintable(label->objectName()));
+            }
             QCOMPARE(about->Label1->text(), QStringLiteral("Moravel"));
             QVERIFY(about->Label2->text().contains(QString::fromLatin1(qVersion())));
             QCOMPARE(about->Label3->text(), LicenceText());

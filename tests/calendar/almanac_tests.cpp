@@ -3,6 +3,7 @@
 #include "calendar/almanac.h"
 #include "calendar/almanac_dialog.h"
 #include "calendar/date_cn.h"
+#include "core/clock.h"
 #include "data/connection_strings.h"
 #include "data/query.h"
 #include "test_support.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <cstdlib>
 
@@ -198,10 +200,12 @@ void AlmanacTests::dialogStartsEmpty()
 {
     TFormHuangdao dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("黄道吉日"));
-    QCOMPARE(dialog.size(), QSize(600, 464));
-    QCOMPARE(dialog.SYear->count(), 12);
-    QCOMPARE(dialog.SYear->itemText(0), QStringLiteral("2008"));
-    QCOMPARE(dialog.SYear->itemText(11), QStringLiteral("2019"));
+    QCOMPARE(dialog.width(), 600);
+    QVERIFY(dialog.height() >= 464);
+    // The years the calendar covers.
+    QCOMPARE(dialog.SYear->count(), 150);
+    QCOMPARE(dialog.SYear->itemText(0), QStringLiteral("1901"));
+    QCOMPARE(dialog.SYear->itemText(149), QStringLiteral("2050"));
     QCOMPARE(dialog.SMonth->count(), 12);
     QCOMPARE(dialog.SMonth->itemText(0), QStringLiteral("01"));
     QCOMPARE(dialog.Sday->count(), 31);
@@ -267,7 +271,7 @@ void AlmanacTests::dialogShowsTheDay()
         QVERIFY(lines[i].isEmpty());
 
     // Chosen from the lists as well as typed.
-    dialog.SYear->setCurrentIndex(0);
+    dialog.SYear->setCurrentIndex(dialog.SYear->findText(QStringLiteral("2008")));
     dialog.SMonth->setCurrentIndex(4);
     dialog.Sday->setCurrentIndex(11);
     QTest::mouseClick(dialog.RzBitBtn1, Qt::LeftButton);
@@ -320,6 +324,7 @@ void AlmanacTests::memosEditability()
 
 void AlmanacTests::dialogsStandSideBySideAndFreeThemselves()
 {
+    const ScopedToday today(QDate(2008, 2, 29));
     QWidget owner;
     QPointer<TFormHuangdao> first = OpenAlmanacDialog(&owner);
     QPointer<TFormHuangdao> second = OpenAlmanacDialog(&owner);
@@ -327,6 +332,19 @@ void AlmanacTests::dialogsStandSideBySideAndFreeThemselves()
     QVERIFY(first->isVisible() && second->isVisible());
     QVERIFY(!first->isModal() && !second->isModal());
     QCOMPARE(FormHuangdao.data(), second.data());
+    // Each opens on today's entry, the second down and right of the first.
+    QCOMPARE(second->SYear->currentText(), QStringLiteral("2008"));
+    QCOMPARE(second->SYear->currentIndex(), 2008 - 1901);
+    QVERIFY(second->Label1->text().startsWith(QStringLiteral("2008-02-29  ")));
+    QVERIFY(second->Memo1->toPlainText().contains(QStringLiteral("忌:安葬 作灶 伐木 作梁")));
+    QCOMPARE(second->pos() - first->pos(), QPoint(24, 24));
+    // 宜 and 忌 show without scrolling.
+    QCOMPARE(second->Memo1->verticalScrollBar()->maximum(), 0);
+
+    // Enter in a date box runs 测算.
+    second->Sday->setEditText(QStringLiteral("28"));
+    QTest::keyClick(second->Sday, Qt::Key_Return);
+    QVERIFY(second->Label1->text().startsWith(QStringLiteral("2008-02-28  ")));
 
     first->showDay(QDate(2008, 5, 12));
     second->showDay(QDate(2026, 2, 17));

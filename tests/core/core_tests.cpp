@@ -4,14 +4,18 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/input_filters.h"
+#include "core/show_info.h"
+#include "core/window_manners.h"
 #include "test_support.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -195,4 +199,100 @@ void CoreTests::qtOwnTextsAreChinese()
     QVERIFY(month);
     QCOMPARE(month->text(), QStringLiteral("五月"));
     QCOMPARE(picker.locale().dayName(1, QLocale::LongFormat), QStringLiteral("星期一"));
+}
+
+namespace {
+
+// A secondary window of the kind the pages open: a field and a button.
+class TwinWindow : public QWidget
+{
+public:
+    TwinWindow() : QWidget(nullptr, Qt::Window)
+    {
+        resize(300, 200);
+        field = new QLineEdit(this);
+        button = new QPushButton(QStringLiteral("测算"), this);
+        button->move(0, 40);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    QLineEdit* field;
+    QPushButton* button;
+    int clicks = 0;
+};
+
+} // namespace
+
+void CoreTests::windowMannersKeysAndFocus()
+{
+    TwinWindow window;
+    SetUpWindowManners(&window, {.firstField = window.field, .defaultButton = window.button});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.field);
+    QTest::keyClick(window.field, Qt::Key_Return);
+    QCOMPARE(window.clicks, 1);
+    QTest::keyClick(window.field, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+
+    // A dialog rejects on Esc, whatever child has the focus.
+    QDialog dialog;
+    auto* field = new QLineEdit(&dialog);
+    SetUpWindowManners(&dialog, {.firstField = field});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// A second window of a kind opens down and right of the first; any window stays whole on the
+// screen.
+void CoreTests::windowsCascadeAndStayOnScreen()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TwinWindow first;
+    TwinWindow second;
+    TwinWindow third;
+    for (TwinWindow* window : {&first, &second, &third}) {
+        SetUpWindowManners(window);
+        window->move(area.topLeft() + QPoint(100, 100));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    QCOMPARE(second.pos() - first.pos(), QPoint(24, 24));
+    QCOMPARE(third.pos() - second.pos(), QPoint(24, 24));
+
+    TwinWindow late;
+    SetUpWindowManners(&late);
+    late.move(area.bottomRight() - QPoint(50, 50));
+    late.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    QVERIFY2(area.contains(late.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2").arg(late.x()).arg(late.y())));
+}
+
+// A message box stands centred on the window that raised it and is wide enough for its caption.
+void CoreTests::messageBoxesCentreOnTheirWindow()
+{
+    QWidget raising;
+    raising.setGeometry(30, 40, 600, 450);
+    raising.show();
+    QVERIFY(QTest::qWaitForWindowActive(&raising));
+    const QString caption = QStringLiteral("一个相当长的标题，比消息本身长得多");
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        checked = true;
+        QCOMPARE(box->windowTitle(), caption);
+        QVERIFY(box->width() > box->fontMetrics().horizontalAdvance(caption) + 60);
+        QVERIFY(
+            (box->frameGeometry().center() - raising.frameGeometry().center()).manhattanLength() <=
+            2);
+        box->close();
+    });
+    ShowMessageBox(QMessageBox::Information, caption, QStringLiteral("短"));
+    QVERIFY(checked);
 }

@@ -20,4 +20,7 @@ private slots:
     void numberFieldTakesPastedTextInUpperCase();
     void numberFieldFiltersInputMethodText();
     void qtOwnTextsAreChinese();
+    void windowMannersKeysAndFocus();
+    void windowsCascadeAndStayOnScreen();
+    void messageBoxesCentreOnTheirWindow();
 };
