@@ -7,6 +7,7 @@
 #include "readings/mobile_dialog.h"
 #include "readings/net_name_dialog.h"
 #include "readings/number_dialogs.h"
+#include "readings/pairing_dialogs.h"
 #include "readings/qq_pair_dialog.h"
 
 namespace {
@@ -43,6 +44,26 @@ void OpenQQPairing(CommandHost& host, const CatalogueItem&)
 void OpenNetName(CommandHost& host, const CatalogueItem&)
 {
     openDialog(FrmWangming, host);
+}
+
+void OpenStarSignPairing(CommandHost& host, const CatalogueItem&)
+{
+    openDialog(StarSignPairing, host);
+}
+
+void OpenZodiacPairing(CommandHost& host, const CatalogueItem&)
+{
+    openDialog(ZodiacPairing, host);
+}
+
+void OpenBloodTypePairing(CommandHost& host, const CatalogueItem&)
+{
+    openDialog(BloodTypePairing, host);
+}
+
+void OpenNameAffinity(CommandHost& host, const CatalogueItem&)
+{
+    openDialog(NameAffinity, host);
 }
 
 void OpenCalendar(CommandHost& host, const CatalogueItem&)

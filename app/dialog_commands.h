@@ -10,6 +10,10 @@ void OpenQQNumber(CommandHost& host, const CatalogueItem& item);
 void OpenAnyNumber(CommandHost& host, const CatalogueItem& item);
 void OpenQQPairing(CommandHost& host, const CatalogueItem& item);
 void OpenNetName(CommandHost& host, const CatalogueItem& item);
+void OpenStarSignPairing(CommandHost& host, const CatalogueItem& item);
+void OpenZodiacPairing(CommandHost& host, const CatalogueItem& item);
+void OpenBloodTypePairing(CommandHost& host, const CatalogueItem& item);
+void OpenNameAffinity(CommandHost& host, const CatalogueItem& item);
 void OpenCalendar(CommandHost& host, const CatalogueItem& item);
 
 // The almanac windows are modeless: each use opens another beside those already open, and each

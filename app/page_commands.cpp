@@ -3,6 +3,7 @@
 #include "app/catalogue_item.h"
 #include "app/command_host.h"
 #include "pages/article_window.h"
+#include "pages/dream_windows.h"
 #include "pages/gender_chart_window.h"
 #include "pages/omen_window.h"
 
@@ -48,6 +49,16 @@ std::optional<QString> ArticleCodeOf(const CatalogueItem& item)
 void OpenOmenPage(CommandHost& host, const CatalogueItem& item)
 {
     ShowOmenPage(QString::fromUtf16(item.argument), item.number, host.mainWindow());
+}
+
+void OpenDreamSearch(CommandHost& host, const CatalogueItem&)
+{
+    ShowDreamSearch(host.mainWindow());
+}
+
+void OpenDreamBook(CommandHost& host, const CatalogueItem&)
+{
+    ShowDreamBook(host.mainWindow());
 }
 
 void OpenGenderChart(CommandHost& host, const CatalogueItem&)

@@ -23,6 +23,10 @@ void dxBarButton407Click(CommandHost& host, const CatalogueItem& item);
 // The code of the article a row opens; nothing for a row that opens none.
 std::optional<QString> ArticleCodeOf(const CatalogueItem& item);
 
+// The dream book: 周公解析, the search window, and 解梦全书, the book by category.
+void OpenDreamSearch(CommandHost& host, const CatalogueItem& item);
+void OpenDreamBook(CommandHost& host, const CatalogueItem& item);
+
 // ShowOmenPage with the row's argument as the window caption and its number as the page.
 void OpenOmenPage(CommandHost& host, const CatalogueItem& item);
 
