@@ -20,7 +20,10 @@ void SetErrorReportHandler(ErrorReportHandler handler)
 
 QString ErrorReportText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
+    // A Chinese sentence that ends in its own full-width mark has its stop already.
+    const bool sentenceEnds =
+        message.endsWith(u'。') || message.endsWith(u'！') || message.endsWith(u'？');
+    if (!message.isEmpty() && message.back() > u'.' && !sentenceEnds)
         return message + u'.';
     return message;
 }

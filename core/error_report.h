@@ -5,7 +5,8 @@
 #include <functional>
 
 // The general error report: a critical box titled with the application title showing the
-// message, with a full stop appended when its last character sorts after '.'.
+// message, with a full stop appended when its last character sorts after '.' and is not a
+// full-width 。！？ ending a Chinese sentence.
 void ReportError(const QString& message);
 
 // The message exactly as the report shows it.

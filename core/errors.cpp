@@ -8,9 +8,14 @@ void ThrowSilentAbort()
     std::throw_with_nested(SilentAbort());
 }
 
-ConversionError::ConversionError(const QString& text)
-    : AppError(QStringLiteral("'%1' is not a valid integer value").arg(text))
-{}
+ConversionError::ConversionError(const QString& text) : AppError(ConversionMessage(text)) {}
+
+QString ConversionMessage(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("请输入数字！");
+    return QStringLiteral("请输入数字，“%1”不是有效的整数！").arg(text);
+}
 
 QString ExceptionMessage(const std::exception& error)
 {

@@ -31,12 +31,16 @@ private:
     QString text;
 };
 
-// User text that is not an integer: "'%s' is not a valid integer value".
+// User text that is not an integer, said in the words of ConversionMessage.
 class ConversionError : public AppError
 {
 public:
     explicit ConversionError(const QString& text);
 };
+
+// What a user reads when a text is not an integer: the text named, in Chinese, never a raw
+// conversion message.
+QString ConversionMessage(const QString& text);
 
 // The message of any exception as the error report shows it.
 QString ExceptionMessage(const std::exception& error);

@@ -39,8 +39,7 @@ template <typename Int, typename Convert> void compare(const QString& text, Conv
         FUZZ_CHECK(expected && *expected == value);
     } catch (const ConversionError& error) {
         FUZZ_CHECK(!expected);
-        FUZZ_CHECK(error.message() ==
-                   QStringLiteral("'%1' is not a valid integer value").arg(text));
+        FUZZ_CHECK(error.message() == ConversionMessage(text));
     }
 }
 

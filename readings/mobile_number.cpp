@@ -5,6 +5,8 @@
 #include "data/lookups.h"
 #include "data/query.h"
 
+#include <QRegularExpression>
+
 QString MobileNumberKey(const QString& number)
 {
     // At most four characters from position 8; a character is never cut in half, so that a
@@ -18,13 +20,12 @@ QString MobileNumberKey(const QString& number)
 
 QString MobileNumberInputError(const QString& trimmedNumber)
 {
-    if (trimmedNumber.isEmpty())
+    // Every mainland mobile number of today: 1, a digit 3 to 9, nine digits more.
+    static const QRegularExpression mobileNumber(QStringLiteral("^1[3-9][0-9]{9}$"));
+    if (trimmedNumber.size() != MobileNumberLength)
         return QStringLiteral("请输入11位手机号码！");
-    if (!trimmedNumber.startsWith(QLatin1String("13")) &&
-        !trimmedNumber.startsWith(QLatin1String("15")))
+    if (!mobileNumber.match(trimmedNumber).hasMatch())
         return QStringLiteral("请输入正确的手机号码！");
-    if (trimmedNumber.size() > MobileNumberLength)
-        return QStringLiteral("请注意：手机号码是11位，请正确输入。");
     return {};
 }
 

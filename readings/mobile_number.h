@@ -16,7 +16,7 @@ QString MobileNumberKey(const QString& number);
 inline constexpr int MobileNumberLength = 11;
 
 // The input checks before the key: the message to show, or an empty text when the number may
-// be read. Only a number that did not come through the field can be too long.
+// be read. A number that passes is eleven digits, so that its key always converts.
 QString MobileNumberInputError(const QString& trimmedNumber);
 
 struct MobileReading

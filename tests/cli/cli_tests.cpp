@@ -73,30 +73,30 @@ void CliTests::rejectsBadInput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::newRow("letters") << QStringList{"number", "12ab"}
-                             << "'12ab' is not a valid integer value";
+                             << "请输入数字，“12ab”不是有效的整数！";
     QTest::newRow("empty") << QStringList{"number", " "} << "请输入你的号码！";
     QTest::newRow("missing") << QStringList{"number"} << "usage: moravel-cli number DIGITS";
     QTest::newRow("two numbers") << QStringList{"number", "1", "2"}
                                  << "usage: moravel-cli number DIGITS";
     QTest::newRow("mobile: empty") << QStringList{"mobile", ""} << "请输入11位手机号码！";
-    QTest::newRow("mobile: not 13 or 15") << QStringList{"mobile", "18812345678"}
-                                          << "请输入正确的手机号码！";
+    QTest::newRow("mobile: not 1 and 3 to 9") << QStringList{"mobile", "12812345678"}
+                                              << "请输入正确的手机号码！";
     QTest::newRow("mobile: too short") << QStringList{"mobile", "1381234"}
-                                       << "'' is not a valid integer value";
+                                       << "请输入11位手机号码！";
     QTest::newRow("mobile: more than 11 characters") << QStringList{"mobile", "138123456789999"}
-                                                     << "请注意：手机号码是11位，请正确输入。";
-    QTest::newRow("mobile: a key without reading") << QStringList{"mobile", "1381234-123"}
-                                                   << "'1381234-123' has no reading";
+                                                     << "请输入11位手机号码！";
+    QTest::newRow("mobile: a letter") << QStringList{"mobile", "1381234-123"}
+                                      << "请输入正确的手机号码！";
     QTest::newRow("mobile: half a character is never shown")
-        << QStringList{"mobile", "130000😀12"} << "'😀12' is not a valid integer value";
+        << QStringList{"mobile", "130000😀12"} << "请输入11位手机号码！";
     QTest::newRow("qqpair: own too short") << QStringList{"qqpair", "1234", "12345"}
                                            << "请输入正确的QQ号码！";
     QTest::newRow("qqpair: other empty") << QStringList{"qqpair", "12345", ""}
                                          << "请输入对方的QQ号码！";
     QTest::newRow("qqpair: a letter") << QStringList{"qqpair", "12345", "1234x"}
-                                      << "'x' is not a valid integer value";
+                                      << "请输入数字，“x”不是有效的整数！";
     QTest::newRow("qqpair: half a character is never shown")
-        << QStringList{"qqpair", "😀😀😀", "67890"} << "'😀' is not a valid integer value";
+        << QStringList{"qqpair", "😀😀😀", "67890"} << "请输入数字，“😀”不是有效的整数！";
     QTest::newRow("qqpair: one number") << QStringList{"qqpair", "12345"}
                                         << "usage: moravel-cli qqpair QQ1 QQ2";
     QTest::newRow("article: unknown code") << QStringList{"article", "ZX999"}

@@ -65,7 +65,7 @@ void CoreTests::rejectsNonIntegers()
         StrToInt64(text);
         QFAIL("no error raised");
     } catch (const ConversionError& error) {
-        QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        QCOMPARE(error.message(), ConversionMessage(text));
     }
 }
 
@@ -74,11 +74,12 @@ void CoreTests::errorReportAppendsFullStop_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter gets a full stop") << "'A' is not a valid integer value"
-                                             << "'A' is not a valid integer value.";
+    QTest::newRow("letter gets a full stop") << "Not found" << "Not found.";
     QTest::newRow("full stop stays single") << "Done." << "Done.";
     QTest::newRow("comma sorts before the full stop") << "a," << "a,";
     QTest::newRow("Chinese sorts after it") << "错误" << "错误.";
+    QTest::newRow("a full-width mark ends a sentence") << "请输入数字！" << "请输入数字！";
+    QTest::newRow("so does the full-width full stop") << "写入失败。" << "写入失败。";
     QTest::newRow("empty stays empty") << "" << "";
 }
 // clang-format on
@@ -104,7 +105,7 @@ void CoreTests::guardedCommandsEndQuietlyOrReport()
     QVERIFY(recorder.errors.isEmpty());
 
     RunGuarded([] { StrToInt64(QStringLiteral("x")); });
-    QCOMPARE(recorder.errors, QStringList{"'x' is not a valid integer value."});
+    QCOMPARE(recorder.errors, QStringList{"请输入数字，“x”不是有效的整数！"});
 }
 
 void CoreTests::eventDispatchCatchesExceptions()

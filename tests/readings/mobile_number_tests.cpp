@@ -86,8 +86,7 @@ void MobileNumberTests::keyOfShortOrPastedTextIsAConversionError()
         MobileNumberKey(number);
         QFAIL("no error raised");
     } catch (const ConversionError& error) {
-        QCOMPARE(error.message(),
-                 QStringLiteral("'%1' is not a valid integer value").arg(converted));
+        QCOMPARE(error.message(), ConversionMessage(converted));
     }
 }
 
@@ -97,11 +96,19 @@ void MobileNumberTests::inputChecks_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << "" << "请输入11位手机号码！";
-    QTest::newRow("starts with 18") << "18912345678" << "请输入正确的手机号码！";
-    QTest::newRow("a single digit") << "1" << "请输入正确的手机号码！";
+    QTest::newRow("starts with 13") << "13812345678" << "";
     QTest::newRow("starts with 159") << "15912345678" << "";
-    QTest::newRow("a short number is not checked") << "13" << "";
-    QTest::newRow("eleven characters at most") << "138123456789" << "请注意：手机号码是11位，请正确输入。";
+    QTest::newRow("starts with 18") << "18912345678" << "";
+    QTest::newRow("starts with 14") << "14712345678" << "";
+    QTest::newRow("starts with 17") << "17012345678" << "";
+    QTest::newRow("starts with 19") << "19912345678" << "";
+    QTest::newRow("a single digit") << "1" << "请输入11位手机号码！";
+    QTest::newRow("ten digits") << "1381234567" << "请输入11位手机号码！";
+    QTest::newRow("twelve digits") << "138123456789" << "请输入11位手机号码！";
+    QTest::newRow("starts with 12") << "12812345678" << "请输入正确的手机号码！";
+    QTest::newRow("starts with 2") << "23812345678" << "请输入正确的手机号码！";
+    QTest::newRow("pasted letters") << "1381234AB12" << "请输入正确的手机号码！";
+    QTest::newRow("full-width digits") << "１３８１２３４５６７８" << "请输入正确的手机号码！";
 }
 // clang-format on
 
@@ -124,9 +131,9 @@ void MobileNumberTests::dialogShowsTheRowOfTheKey()
     QTest::keyClick(dialog->edtmun, Qt::Key_Return);
     QCOMPARE(labelTexts(*dialog), row78);
 
-    dialog->edtmun->setText(QStringLiteral(" 13000005 "));
+    dialog->edtmun->setText(QStringLiteral(" 18900000005 "));
     QTest::mouseClick(dialog->RzBitBtn1, Qt::LeftButton);
-    QCOMPARE(labelTexts(*dialog), (QStringList{"13000005", "稳步前行", "吉", "一行"}));
+    QCOMPARE(labelTexts(*dialog), (QStringList{"18900000005", "稳步前行", "吉", "一行"}));
     QVERIFY(recorder.infos.isEmpty());
     QVERIFY(recorder.errors.isEmpty());
 }
@@ -145,20 +152,21 @@ void MobileNumberTests::dialogChecksInOrderAndKeepsLabels()
     auto dialog = openDialog();
     compute(*dialog, QStringLiteral("13812345678"));
     compute(*dialog, QStringLiteral("   "));
-    compute(*dialog, QStringLiteral("18812345678"));
+    compute(*dialog, QStringLiteral("12812345678"));
     QCOMPARE(recorder.infos, (QStringList{"请输入11位手机号码！", "请输入正确的手机号码！"}));
     QCOMPARE(labelTexts(*dialog), row78);
 }
 
-void MobileNumberTests::dialogReportsConversionFailureAndKeepsLabels()
+void MobileNumberTests::dialogNeverShowsAConversionMessage()
 {
     MessageRecorder recorder;
     auto dialog = openDialog();
     compute(*dialog, QStringLiteral("13812345678"));
     compute(*dialog, QStringLiteral("1381234"));
-    compute(*dialog, QStringLiteral("1381234ab"));
-    QCOMPARE(recorder.errors, (QStringList{"'' is not a valid integer value.",
-                                           "'AB' is not a valid integer value."}));
+    compute(*dialog, QStringLiteral("1381234ab12"));
+    // Said before any conversion: never a raw conversion message.
+    QCOMPARE(recorder.infos, (QStringList{"请输入11位手机号码！", "请输入正确的手机号码！"}));
+    QVERIFY(recorder.errors.isEmpty());
     QCOMPARE(labelTexts(*dialog), row78);
     QVERIFY(dialog->isVisible());
 }

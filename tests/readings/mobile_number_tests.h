@@ -16,7 +16,7 @@ private slots:
     void dialogShowsTheRowOfTheKey();
     void dialogWithoutRowShowsOnlyTheNumber();
     void dialogChecksInOrderAndKeepsLabels();
-    void dialogReportsConversionFailureAndKeepsLabels();
+    void dialogNeverShowsAConversionMessage();
     void missingDataFileEndsSilently();
     void keyFilterAndLength();
 };

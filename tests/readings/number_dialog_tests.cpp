@@ -139,7 +139,7 @@ void NumberDialogTests::pastedTextIsTrimmedOrReported()
     dialog->edtmun->clear();
     dialog->edtmun->insert(QStringLiteral("12ab"));
     QTest::mouseClick(dialog->RzBitBtn1, Qt::LeftButton);
-    QCOMPARE(recorder.errors, QStringList{"'12AB' is not a valid integer value."});
+    QCOMPARE(recorder.errors, QStringList{"请输入数字，“12AB”不是有效的整数！"});
     QCOMPARE(labelTexts(*dialog), shown);
     QVERIFY(dialog->isVisible());
     QVERIFY(recorder.infos.isEmpty());

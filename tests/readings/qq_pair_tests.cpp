@@ -65,7 +65,7 @@ void QQPairTests::pastedNonDigitIsAConversionError()
         QQPairKey(QStringLiteral("12345"), QStringLiteral("12A45"));
         QFAIL("no error raised");
     } catch (const ConversionError& error) {
-        QCOMPARE(error.message(), QStringLiteral("'A' is not a valid integer value"));
+        QCOMPARE(error.message(), QStringLiteral("请输入数字，“A”不是有效的整数！"));
     }
 }
 
@@ -155,7 +155,7 @@ void QQPairTests::failuresKeepTheLabelAndReachTheErrorReport()
     dialog->QQ2->clear();
     dialog->QQ2->insert(QStringLiteral("0001a"));
     QTest::mouseClick(dialog->RzBitBtn1, Qt::LeftButton);
-    QCOMPARE(recorder.errors, QStringList{"'A' is not a valid integer value."});
+    QCOMPARE(recorder.errors, QStringList{"请输入数字，“A”不是有效的整数！"});
 
     {
         DataFileRemoved removed(QStringLiteral("KelBirth.dll"));
