@@ -60,29 +60,29 @@ void WriteNameAnalysis(const CurrentSubject& subject, Query& ADOQname, ResultPan
         const QString indent = QStringLiteral("    ");
         pane.clear();
         for (const QString& line : {
-                 s + g + QStringLiteral(",您的姓名经过系统的分析,结果如下:"),
+                 s + g + QStringLiteral("，您的姓名经过系统的分析，结果如下："),
                  QString(),
                  QString(),
-                 QStringLiteral("天格: %1").arg(tian),
-                 QStringLiteral("地格: %1").arg(di),
-                 QStringLiteral("人格: %1").arg(ren),
-                 QStringLiteral("总格: %1").arg(zong),
-                 QStringLiteral("外格: %1").arg(wai),
+                 QStringLiteral("天格：%1").arg(tian),
+                 QStringLiteral("地格：%1").arg(di),
+                 QStringLiteral("人格：%1").arg(ren),
+                 QStringLiteral("总格：%1").arg(zong),
+                 QStringLiteral("外格：%1").arg(wai),
                  QString(),
                  QString(),
                  zongText,
                  QString(),
-                 QStringLiteral("补充:"),
-                 QStringLiteral("天格%1分析:").arg(tian),
+                 QStringLiteral("补充："),
+                 QStringLiteral("天格%1分析：").arg(tian),
                  indent + tianText,
                  QString(),
-                 QStringLiteral("地格%1分析:").arg(di),
+                 QStringLiteral("地格%1分析：").arg(di),
                  indent + diText,
                  QString(),
-                 QStringLiteral("人格%1分析:").arg(ren),
+                 QStringLiteral("人格%1分析：").arg(ren),
                  indent + renText,
                  QString(),
-                 QStringLiteral("外格%1分析:").arg(wai),
+                 QStringLiteral("外格%1分析：").arg(wai),
                  indent + waiText,
              }) {
             pane.addLine(line);
@@ -105,8 +105,8 @@ void WriteThreeTalents(const CurrentSubject& subject, Query& ADOQname, ResultPan
     const QString text = ThreeTalentsReading(ADOQname, title);
 
     pane.clear();
-    pane.addLine(s + g + QStringLiteral(",您的三才为") + title +
-                 QStringLiteral(",经系统分析如下:"));
+    pane.addLine(s + g + QStringLiteral("，您的三才为") + title +
+                 QStringLiteral("，经系统分析如下："));
     pane.addLine(QString());
     pane.addLine(QString());
     pane.addLine(QStringLiteral("    ") + text);

@@ -29,7 +29,7 @@ void writeFixedTableReport(const CurrentSubject& subject, ResultPane& pane, cons
 {
     pane.clear();
     pane.addLine(subject.Surname + subject.GivenName + label + key +
-                 QStringLiteral(",经系统分析如下:"));
+                 QStringLiteral("，经系统分析如下："));
     pane.addLine(QString());
     pane.addLine(QString());
     pane.addLine(indent + text);
@@ -41,14 +41,14 @@ void BloodTypeReading(const CurrentSubject& subject, ResultPane& pane)
 {
     if (!hasName(subject) || subject.BloodType.isEmpty())
         return;
-    writeFixedTableReport(subject, pane, QStringLiteral(",您的血型为"), subject.BloodType,
+    writeFixedTableReport(subject, pane, QStringLiteral("，您的血型为"), subject.BloodType,
                           BloodTypeText(subject.BloodType));
 }
 
 void ZodiacReading(const CurrentSubject& subject, ResultPane& pane)
 {
     if (hasName(subject) && !subject.Zodiac.isEmpty()) {
-        writeFixedTableReport(subject, pane, QStringLiteral(",您的生肖为"), subject.Zodiac,
+        writeFixedTableReport(subject, pane, QStringLiteral("，您的生肖为"), subject.Zodiac,
                               ZodiacText(subject.Zodiac));
     }
     pane.scrollToTop();
@@ -58,7 +58,7 @@ void StarSignReading(const CurrentSubject& subject, ResultPane& pane)
 {
     if (!hasName(subject) || subject.StarSign.isEmpty())
         return;
-    writeFixedTableReport(subject, pane, QStringLiteral(",您的星座为"), subject.StarSign,
+    writeFixedTableReport(subject, pane, QStringLiteral("，您的星座为"), subject.StarSign,
                           StarSignIqText(subject.StarSign));
 }
 
@@ -72,13 +72,13 @@ void BirthdayReading(const CurrentSubject& subject, ResultPane& pane)
     const int age = Today().year() - StrToInt(year) + 1; // nominal age: 1 in the year of birth
 
     pane.clear();
-    pane.addLine(subject.Surname + subject.GivenName + QStringLiteral(",你今年:") +
-                 QString::number(age) + QStringLiteral("岁,") + QStringLiteral("您出生于公历 ") +
+    pane.addLine(subject.Surname + subject.GivenName + QStringLiteral("，你今年：") +
+                 QString::number(age) + QStringLiteral("岁，") + QStringLiteral("您出生于公历 ") +
                  year + u'年' + gbkBytes(subject.BirthDateText, 6, 2) + u'月' +
                  gbkBytes(subject.BirthDateText, 9, 2) + u'日' +
                  TrimBlanks(gbkBytes(subject.BirthTimeText, 4, 2)) + QStringLiteral("点  ") +
-                 QStringLiteral("农历 ") + subject.LunarDateText + QStringLiteral(" 生肖:") +
-                 subject.Zodiac + QStringLiteral(" 星座:") + subject.StarSign);
+                 QStringLiteral("农历 ") + subject.LunarDateText + QStringLiteral(" 生肖：") +
+                 subject.Zodiac + QStringLiteral(" 星座：") + subject.StarSign);
     pane.addLine(QString());
     pane.addLine(QString());
     pane.addLine(indent + BirthText(subject.BirthdayKey));
@@ -92,10 +92,30 @@ void YearReading(const CurrentSubject& subject, ResultPane& pane)
         return;
     }
     pane.clear();
-    pane.addLine(subject.Surname + subject.GivenName + QStringLiteral(",您本年运程总体分析如下:"));
+    pane.addLine(subject.Surname + subject.GivenName +
+                 QStringLiteral("，您本年运程总体分析如下："));
     pane.addLine(QString());
     pane.addLine(indent + YearText(subject.StarSign));
     pane.scrollToTop();
+}
+
+QString StarSignArticleName(StarSignArticleKind kind)
+{
+    switch (kind) {
+    case StarSignArticleKind::EmotionalQuotient:
+        return QStringLiteral("情商解析");
+    case StarSignArticleKind::Strength:
+        return QStringLiteral("星座实力");
+    case StarSignArticleKind::Celebrities:
+        return QStringLiteral("星座名人");
+    case StarSignArticleKind::Health:
+        return QStringLiteral("身体保健");
+    case StarSignArticleKind::Advice:
+        return QStringLiteral("五大建议");
+    case StarSignArticleKind::Flaws:
+        return QStringLiteral("星座缺陷");
+    }
+    return {};
 }
 
 void StarSignArticleReading(const CurrentSubject& subject, ResultPane& pane,
@@ -103,8 +123,10 @@ void StarSignArticleReading(const CurrentSubject& subject, ResultPane& pane,
 {
     if (hasName(subject) && !subject.StarSign.isEmpty()) {
         pane.clear();
-        pane.addLine(subject.Surname + subject.GivenName + QStringLiteral(",您的星座为") +
-                     subject.StarSign + QStringLiteral("..."));
+        // The first line says which of the six readings this is.
+        pane.addLine(subject.Surname + subject.GivenName + QStringLiteral("，您的星座为") +
+                     subject.StarSign + u'，' + StarSignArticleName(kind) +
+                     QStringLiteral("如下："));
         pane.addLine(QString());
         pane.addLine(QString());
         pane.addLine(StarSignArticle(subject.StarSign, kind));

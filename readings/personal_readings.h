@@ -30,6 +30,9 @@ void BirthdayReading(const CurrentSubject& subject, ResultPane& pane);
 // nothing; SilentAbort after the header and the empty line when KelFile.dll cannot be read.
 void YearReading(const CurrentSubject& subject, ResultPane& pane);
 
+// The name of a star-sign article reading as its menu item gives it: "情商解析" and so on.
+QString StarSignArticleName(StarSignArticleKind kind);
+
 // 情商解析, 星座实力, 星座名人, 身体保健, 五大建议, 星座缺陷: the article of StarSign from the
 // kind's table, without indent. Kinds 0 and 3 scroll to the top, also when they write nothing;
 // the others never. SilentAbort after the header and the empty lines when KelFile.dll cannot

@@ -84,12 +84,12 @@ void PersonPanelTests::typingFillsTheSubjectAndReadingsWriteThePane()
     QCOMPARE(QApplication::focusWidget(), window.RzMemo1);
     QStringList lines = paneLines(window);
     QCOMPARE(lines.size(), 24);
-    QCOMPARE(lines[0], QStringLiteral("欧阳明华,您的姓名经过系统的分析,结果如下:"));
+    QCOMPARE(lines[0], QStringLiteral("欧阳明华，您的姓名经过系统的分析，结果如下："));
     QCOMPARE(lines.mid(3, 5),
-             (QStringList{"天格: 32", "地格: 22", "人格: 25", "总格: 54", "外格: 30"}));
+             (QStringList{"天格：32", "地格：22", "人格：25", "总格：54", "外格：30"}));
     // The text of 总格 54 without indent, then the others under their headings.
     QVERIFY(lines[10].startsWith(QStringLiteral("【凶】石上栽花之数。")));
-    QCOMPARE(lines.mid(11, 3), (QStringList{"", "补充:", "天格32分析:"}));
+    QCOMPARE(lines.mid(11, 3), (QStringList{"", "补充：", "天格32分析："}));
     QVERIFY(lines[14].startsWith(QStringLiteral("    【吉】宝马金鞍之数。")));
     QVERIFY(lines[23].startsWith(QStringLiteral("    【半吉】浮沉不定之数。"))); // 外格 30
     QVERIFY(!window.RzMemo1->toPlainText().contains(QStringLiteral("无结果")));
@@ -103,7 +103,8 @@ void PersonPanelTests::typingFillsTheSubjectAndReadingsWriteThePane()
     QTest::mouseClick(panel.readingButton(PersonReading::ThreeTalents), Qt::LeftButton);
     QVERIFY(window.RzMemo1->isVisible());
     lines = paneLines(window);
-    QCOMPARE(lines.mid(0, 3), (QStringList{"欧阳明华,您的三才为木土木,经系统分析如下:", "", ""}));
+    QCOMPARE(lines.mid(0, 3),
+             (QStringList{"欧阳明华，您的三才为木土木，经系统分析如下：", "", ""}));
     QVERIFY(lines[3].startsWith(QStringLiteral("    【大凶】人格之土上受天木所克")));
 }
 
@@ -230,7 +231,7 @@ void PersonPanelTests::buttonAndMenuItemWriteTheirReading()
     QFETCH(QString, item);
     QFETCH(QStringList, expected);
     // The header, and real text from the program's own data files after the empty lines.
-    QVERIFY(expected.first().startsWith(QStringLiteral("张三,")));
+    QVERIFY(expected.first().startsWith(QStringLiteral("张三，")));
     QVERIFY(expected.last().trimmed().size() > 20);
 
     MessageRecorder recorder;
@@ -327,8 +328,8 @@ void PersonPanelTests::sideBarAndNamingMenuReachThePanel()
     QTest::mouseClick(window.personPanel->CloseButton, Qt::LeftButton);
     CatalogueAction(window, u"Qiming05")->trigger();
     QVERIFY(window.RzMemo1->isVisible());
-    QVERIFY(paneLines(window).front().startsWith(QStringLiteral("欧阳明华,您的三才为木土木")));
+    QVERIFY(paneLines(window).front().startsWith(QStringLiteral("欧阳明华，您的三才为木土木")));
     analysis->trigger();
-    QCOMPARE(paneLines(window)[3], QStringLiteral("天格: 32"));
+    QCOMPARE(paneLines(window)[3], QStringLiteral("天格：32"));
     QCOMPARE(recorder.infos.size(), 1);
 }

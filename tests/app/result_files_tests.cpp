@@ -21,7 +21,7 @@
 namespace {
 
 const QString report =
-    QStringLiteral("张三,您的姓名经过系统的分析,结果如下:\n\n天格: 12\n    大吉");
+    QStringLiteral("张三，您的姓名经过系统的分析，结果如下：\n\n天格：12\n    大吉");
 
 QByteArray readAll(const QString& path)
 {

@@ -22,10 +22,10 @@ void NameCommandTests::nameAndSanCaiPrintTheReportsOfTheFullTable()
     QCOMPARE(name.exitCode, 0);
     QVERIFY(name.err.isEmpty());
     const QStringList lines = name.out.split(u'\n');
-    QCOMPARE(lines.first(), QStringLiteral("欧阳明华,您的姓名经过系统的分析,结果如下:"));
+    QCOMPARE(lines.first(), QStringLiteral("欧阳明华，您的姓名经过系统的分析，结果如下："));
     // 歐 15, 陽 17, 明 8, 華 14.
     QCOMPARE(lines.mid(3, 5),
-             (QStringList{"天格: 32", "地格: 22", "人格: 25", "总格: 54", "外格: 30"}));
+             (QStringList{"天格：32", "地格：22", "人格：25", "总格：54", "外格：30"}));
     ResultLines analysis;
     WriteNameAnalysis(subject, ADOQname, analysis);
     QCOMPARE(name.out, analysis.lines.join(u'\n') + u'\n');
@@ -35,7 +35,7 @@ void NameCommandTests::nameAndSanCaiPrintTheReportsOfTheFullTable()
         RunCli({QStringLiteral("sancai"), QStringLiteral("欧阳"), QStringLiteral("明华")});
     QCOMPARE(sancai.exitCode, 0);
     QVERIFY(sancai.out.startsWith(
-        QStringLiteral("欧阳明华,您的三才为木土木,经系统分析如下:\n\n\n    ")));
+        QStringLiteral("欧阳明华，您的三才为木土木，经系统分析如下：\n\n\n    ")));
     ResultLines talents;
     WriteThreeTalents(subject, ADOQname, talents);
     QCOMPARE(sancai.out, talents.lines.join(u'\n') + u'\n');

@@ -30,8 +30,8 @@ void PersonCommandTests::birthdayPrintsTheHeaderAndTheDaysText()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
     const QStringList lines = run.out.split(u'\n');
-    QCOMPARE(lines.value(0), QStringLiteral("张三,你今年:%1岁,您出生于公历 1980年05月07日8点  "
-                                            "农历 庚申年三月廿三 生肖:猴 星座:金牛座")
+    QCOMPARE(lines.value(0), QStringLiteral("张三，你今年：%1岁，您出生于公历 1980年05月07日8点  "
+                                            "农历 庚申年三月廿三 生肖：猴 星座：金牛座")
                                  .arg(Today().year() - 1980 + 1));
     QCOMPARE(lines.mid(1, 2), (QStringList{"", ""}));
     const QString text = BirthText(QStringLiteral("5月7日"));
@@ -75,7 +75,7 @@ void PersonCommandTests::eachReadingPrintsThePaneLines()
 {
     QFETCH(QString, reading);
     QFETCH(QString, expected);
-    QVERIFY(expected.startsWith(QStringLiteral("张三,")));
+    QVERIFY(expected.startsWith(QStringLiteral("张三，")));
     const CliRun run =
         RunCli(QStringList{"person", reading} + person + QStringList{"--hour=8", "--blood", "O型"});
     QCOMPARE(run.exitCode, 0);
@@ -117,7 +117,8 @@ void PersonCommandTests::readingsNeedOnlyWhatTheyRead()
     run = RunCli(QStringList{"person", "blood", "--blood", "ab型"} + name);
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
-    QCOMPARE(run.out.split(u'\n').value(0), QStringLiteral("张三,您的血型为ab型,经系统分析如下:"));
+    QCOMPARE(run.out.split(u'\n').value(0),
+             QStringLiteral("张三，您的血型为ab型，经系统分析如下："));
     CurrentSubject upper = subjectBornAtEight();
     upper.BloodType = QStringLiteral("AB型");
     ResultLines pane;
@@ -126,7 +127,7 @@ void PersonCommandTests::readingsNeedOnlyWhatTheyRead()
 
     run = RunCli(QStringList{"person", "zodiac", "--born", "1980-05-07"} + name);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.startsWith(QStringLiteral("张三,您的生肖为猴")));
+    QVERIFY(run.out.startsWith(QStringLiteral("张三，您的生肖为猴")));
 }
 
 void PersonCommandTests::rejectsBadInput()

@@ -141,29 +141,29 @@ void NameNumerologyTests::nameAnalysisReport()
     // 王明: 天格 5, 地格 9 (no row), 人格 12, 总格 12, 外格 2.
     WriteNameAnalysis(nameOf(QStringLiteral("王"), QStringLiteral("明")), ADOQname, pane);
     const QStringList expected{
-        "王明,您的姓名经过系统的分析,结果如下:",
+        "王明，您的姓名经过系统的分析，结果如下：",
         "",
         "",
-        "天格: 5",
-        "地格: 9",
-        "人格: 12",
-        "总格: 12",
-        "外格: 2",
+        "天格：5",
+        "地格：9",
+        "人格：12",
+        "总格：12",
+        "外格：2",
         "",
         "",
         "十二数：薄弱无力。",
         "",
-        "补充:",
-        "天格5分析:",
+        "补充：",
+        "天格5分析：",
         "    五数：福禄长寿。",
         "",
-        "地格9分析:",
+        "地格9分析：",
         "    无结果,请听下回分解",
         "",
-        "人格12分析:",
+        "人格12分析：",
         "    十二数：薄弱无力。",
         "",
-        "外格2分析:",
+        "外格2分析：",
         "    二数：一身孤节，\n进退两难。",
     };
     QCOMPARE(pane.lines, expected);
@@ -177,13 +177,13 @@ void NameNumerologyTests::threeTalentsReport()
     Query ADOQname;
     // 王明: 天格 5 土, 人格 12 木, 地格 9 水.
     WriteThreeTalents(nameOf(QStringLiteral("王"), QStringLiteral("明")), ADOQname, pane);
-    QCOMPARE(pane.lines, (QStringList{"王明,您的三才为土木水,经系统分析如下:", "", "",
+    QCOMPARE(pane.lines, (QStringList{"王明，您的三才为土木水，经系统分析如下：", "", "",
                                       "    土木水：人格受地格滋养。"}));
     QCOMPARE(pane.scrollsToTop, 0);
 
     // 欧阳明华: 天格 14 火, 人格 14 火, 地格 14 火, a title without a row.
     WriteThreeTalents(nameOf(QStringLiteral("欧阳"), QStringLiteral("明华")), ADOQname, pane);
-    QCOMPARE(pane.lines.first(), QStringLiteral("欧阳明华,您的三才为火火火,经系统分析如下:"));
+    QCOMPARE(pane.lines.first(), QStringLiteral("欧阳明华，您的三才为火火火，经系统分析如下："));
     QCOMPARE(pane.lines.last(), QStringLiteral("    无结果,请听下回分解"));
 }
 

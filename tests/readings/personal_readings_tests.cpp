@@ -230,15 +230,16 @@ void PersonalReadingsTests::fixedTableReadingsWriteFourLines_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("scrollsToTop");
     QTest::newRow("血型论命") << Reading::BloodType << "A型"
-                              << "张三,您的血型为A型,经系统分析如下:" << BloodTypeText("A型") << 0;
+                              << "张三，您的血型为A型，经系统分析如下：" << BloodTypeText("A型")
+                              << 0;
     QTest::newRow("血型论命, unknown form")
         << Reading::BloodType << "A型 "
-        << "张三,您的血型为A型 ,经系统分析如下:" << fallback << 0;
+        << "张三，您的血型为A型 ，经系统分析如下：" << fallback << 0;
     QTest::newRow("属相论命") << Reading::Zodiac << "A型"
-                              << "张三,您的生肖为猴,经系统分析如下:" << ZodiacText("猴") << 1;
+                              << "张三，您的生肖为猴，经系统分析如下：" << ZodiacText("猴") << 1;
     QTest::newRow("星座运程") << Reading::StarSign << "A型"
-                              << "张三,您的星座为白羊座,经系统分析如下:" << StarSignIqText("白羊座")
-                              << 0;
+                              << "张三，您的星座为白羊座，经系统分析如下："
+                              << StarSignIqText("白羊座") << 0;
 }
 
 void PersonalReadingsTests::fixedTableReadingsWriteFourLines()
@@ -312,19 +313,19 @@ void PersonalReadingsTests::birthdayHeader_data()
     QTest::addColumn<QString>("header");
     QTest::newRow("1980 read in 2008 is 29")
         << QDate(2008, 1, 1) << "1980-05-12" << "时:08" << "庚申年三月廿八" << "猴" << "金牛座"
-        << "张三,你今年:29岁,您出生于公历 1980年05月12日08点  农历 庚申年三月廿八 生肖:猴 星座:金牛座";
+        << "张三，你今年：29岁，您出生于公历 1980年05月12日08点  农历 庚申年三月廿八 生肖：猴 星座：金牛座";
     QTest::newRow("born this year is 1")
         << QDate(2008, 12, 31) << "2008-12-31" << "时:23" << "戊子年十二月初四" << "鼠" << "摩羯座"
-        << "张三,你今年:1岁,您出生于公历 2008年12月31日23点  农历 戊子年十二月初四 生肖:鼠 星座:摩羯座";
+        << "张三，你今年：1岁，您出生于公历 2008年12月31日23点  农历 戊子年十二月初四 生肖：鼠 星座：摩羯座";
     QTest::newRow("a blank and a digit give the digit")
         << QDate(2008, 6, 1) << "1980-05-12" << "时: 8" << "庚申年三月廿八" << "猴" << "金牛座"
-        << "张三,你今年:29岁,您出生于公历 1980年05月12日8点  农历 庚申年三月廿八 生肖:猴 星座:金牛座";
+        << "张三，你今年：29岁，您出生于公历 1980年05月12日8点  农历 庚申年三月廿八 生肖：猴 星座：金牛座";
     QTest::newRow("empty lunar date, zodiac and sign")
         << QDate(2008, 6, 1) << "1980-05-12" << "时:08" << "" << "" << ""
-        << "张三,你今年:29岁,您出生于公历 1980年05月12日08点  农历  生肖: 星座:";
+        << "张三，你今年：29岁，您出生于公历 1980年05月12日08点  农历  生肖： 星座：";
     QTest::newRow("other separators are copied around")
         << QDate(2008, 6, 1) << "1980/5/12" << "08" << "" << "猴" << "金牛座"
-        << "张三,你今年:29岁,您出生于公历 1980年5/月2日点  农历  生肖:猴 星座:金牛座";
+        << "张三，你今年：29岁，您出生于公历 1980年5/月2日点  农历  生肖：猴 星座：金牛座";
 }
 // clang-format on
 
@@ -355,10 +356,10 @@ void PersonalReadingsTests::birthYearThatIsNoIntegerStopsBeforeThePane_data()
 {
     QTest::addColumn<QString>("birthDate");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "'' is not a valid integer value";
-    QTest::newRow("letter in the year") << "19x0-05-12" << "'19x0' is not a valid integer value";
-    QTest::newRow("two-digit year") << "80-05-12" << "'80-0' is not a valid integer value";
-    QTest::newRow("Chinese year cut by bytes") << "一九八〇年" << "'一九' is not a valid integer value";
+    QTest::newRow("empty") << "" << "请输入数字！";
+    QTest::newRow("letter in the year") << "19x0-05-12" << "请输入数字，“19x0”不是有效的整数！";
+    QTest::newRow("two-digit year") << "80-05-12" << "请输入数字，“80-0”不是有效的整数！";
+    QTest::newRow("Chinese year cut by bytes") << "一九八〇年" << "请输入数字，“一九”不是有效的整数！";
 }
 // clang-format on
 
@@ -398,7 +399,7 @@ void PersonalReadingsTests::yearReadingShowsTheDecodedOutlook()
     ResultLines pane = earlierReport();
     YearReading(subject, pane);
     QCOMPARE(pane.lines,
-             QStringList({QStringLiteral("张三,您本年运程总体分析如下:"), "", "    " + text}));
+             QStringList({QStringLiteral("张三，您本年运程总体分析如下："), "", "    " + text}));
     QCOMPARE(pane.scrollsToTop, 1);
 }
 
@@ -431,7 +432,10 @@ void PersonalReadingsTests::articleReadings()
     subject.StarSign = starSign;
     ResultLines pane = earlierReport();
     run(reading, subject, pane);
-    QCOMPARE(pane.lines, QStringList({"张三,您的星座为" + starSign + "...", "", "", text}));
+    // The header names the reading: the row's name up to its comma.
+    const QString name = QString::fromUtf8(QTest::currentDataTag()).section(u',', 0, 0);
+    QCOMPARE(pane.lines,
+             QStringList({"张三，您的星座为" + starSign + "，" + name + "如下：", "", "", text}));
     QCOMPARE(pane.scrollsToTop, scrollsToTop);
 }
 
@@ -441,15 +445,15 @@ void PersonalReadingsTests::failingLookupKeepsHeaderAndEmptyLines_data()
     QTest::addColumn<Reading>("reading");
     QTest::addColumn<QString>("dataFile");
     QTest::addColumn<QStringList>("lines");
-    const QString articleHeader = QStringLiteral("张三,您的星座为白羊座...");
+    const QString articleHeader = QStringLiteral("张三，您的星座为白羊座，%1如下：");
     QTest::newRow("生日论命") << Reading::Birthday << "KelBirth.dll"
-        << QStringList{"张三,你今年:29岁,您出生于公历 1980年05月12日08点  农历 庚申年三月廿八 生肖:猴 星座:白羊座", "", ""};
+        << QStringList{"张三，你今年：29岁，您出生于公历 1980年05月12日08点  农历 庚申年三月廿八 生肖：猴 星座：白羊座", "", ""};
     QTest::newRow("本年运程") << Reading::Year << "KelFile.dll"
-        << QStringList{"张三,您本年运程总体分析如下:", ""};
+        << QStringList{"张三，您本年运程总体分析如下：", ""};
     QTest::newRow("情商解析") << Reading::EmotionalQuotient << "KelFile.dll"
-                              << QStringList{articleHeader, "", ""};
+                              << QStringList{articleHeader.arg("情商解析"), "", ""};
     QTest::newRow("星座名人") << Reading::Celebrities << "KelFile.dll"
-                              << QStringList{articleHeader, "", ""};
+                              << QStringList{articleHeader.arg("星座名人"), "", ""};
 }
 // clang-format on
 
