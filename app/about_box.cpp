@@ -62,7 +62,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     // The picture on the left, the lines on the right; the box is 321 by 149 at the least and
     // grows to show every line whole.
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 8, 8);
+    row->setContentsMargins(0, 0, 8, 0);
     row->setSpacing(8);
     row->setSizeConstraint(QLayout::SetFixedSize);
     Image1 = new PictureBox(QStringLiteral(":/artwork/about.svg"), this);
@@ -72,7 +72,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     row->addWidget(Image1);
 
     auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 8, 0, 0);
+    column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(3);
     Label1 = createLine("Label1", QStringLiteral("Moravel"), this);
     Label1->setFont(SongFont(16));

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -573,6 +574,18 @@ QString ItemStatusText(const CatalogueItem& item)
 
 void BuildCatalogueMenus(QMainWindow& window, CommandHost& host)
 {
+    // Keys of the window's own: F1 for help, Ctrl+S and Ctrl+O for the result files.
+    struct ItemKey
+    {
+        const char* id;
+        QKeySequence::StandardKey key;
+    };
+    static constexpr ItemKey itemKeys[] = {
+        {"dxBarButton50", QKeySequence::HelpContents}, // 帮助主题
+        {"SaveResultItem", QKeySequence::Save},        // 保存测算
+        {"OpenRecordItem", QKeySequence::Open},        // 打开记录
+    };
+
     auto* hints = new DisabledItemHints(window.statusBar(), &window);
     QHash<QString, QMenu*> menus;
     for (const CatalogueItem& item : catalogue) {
@@ -599,6 +612,13 @@ void BuildCatalogueMenus(QMainWindow& window, CommandHost& host)
         }
         action->setStatusTip(ItemStatusText(item));
         action->setVisible(!HasFlag(item.flags, ItemFlag::Hidden));
+        for (const ItemKey& key : itemKeys) {
+            if (qstrcmp(key.id, item.id) == 0) {
+                action->setShortcut(key.key);
+                // On the window itself, so that the key works for items no menu holds.
+                window.addAction(action);
+            }
+        }
         if (const CommandNeed* need = missingNeed(item)) {
             action->setEnabled(false);
             action->setStatusTip(MissingSettingHint(need->setting));

@@ -106,7 +106,14 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
     FillOtherProductsMenu(CatalogueMenu(*this, u"mnuFuwuProducts"));
     resultFiles = new ResultFiles(RzMemo1, subject, this);
     createResultFileButtons();
-    resize(792, 566);
+    // After the result view's row, Tab runs along the bar.
+    QWidget* previous = resultView->lastRowButton();
+    for (QWidget* button : {RzButton2, RzButton3, RzBitBtn3, RzBitBtn5, RzBitBtn4}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    // The banner, side bar and work area are drawn for this size: the window keeps it.
+    setFixedSize(792, 566);
 
     CentreOnScreen(this, outerSize); // the frame around the client area
 
@@ -413,7 +420,7 @@ void TFrmmain::createStatusBar()
     RzStatusBar1 = statusBar();
     RzStatusBar1->setObjectName(QStringLiteral("RzStatusBar1"));
     RzStatusBar1->setFixedHeight(statusBarHeight);
-    RzStatusBar1->setSizeGripEnabled(true);
+    RzStatusBar1->setSizeGripEnabled(false);
     auto* welcome = new QLabel(
         QStringLiteral("欢迎使用 Moravel：数字吉凶、网名性格、万年历，一应俱全。"), RzStatusBar1);
     welcome->setObjectName(QStringLiteral("RzStatusPane1"));

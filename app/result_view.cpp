@@ -65,6 +65,9 @@ QPushButton* ResultView::addRowButton(const QString& objectName, const QString& 
     button->setFixedSize(rowButtonWidth, rowButtonHeight);
     button->setAutoDefault(false);
     row->insertWidget(row->count() - 1, button);
+    // Tab runs from the pane along the row, left to right.
+    QWidget::setTabOrder(lastButton ? static_cast<QWidget*>(lastButton) : RzMemo1, button);
+    lastButton = button;
     return button;
 }
 

@@ -22,14 +22,17 @@ public:
     QPlainTextEdit* RzMemo1 = nullptr; // the result pane
     QPushButton* backButton = nullptr; // 返回
 
-    // A button added to the row after those already in it.
+    // A button added to the row after those already in it; Tab reaches it after them.
     QPushButton* addRowButton(const QString& objectName, const QString& caption);
+    // The last button of the row, where Tab leaves the view.
+    QPushButton* lastRowButton() const { return lastButton; }
 
 signals:
     void backRequested();
 
 private:
     QHBoxLayout* row = nullptr;
+    QPushButton* lastButton = nullptr;
 };
 
 // The readings' ResultPane over the memo. Clearing it to write a report runs `showPane`, so

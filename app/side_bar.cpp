@@ -102,16 +102,20 @@ QPushButton* createLink(const QString& text, const char* id, QWidget* parent)
     link->setObjectName(QStringLiteral("SideLink_") + QLatin1String(id));
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
+    // Enter on a focused link runs it, as Space does.
+    link->setAutoDefault(true);
     return link;
 }
 
 // A link that runs an item through its action, so that it is offered, hinted and refused
-// exactly as the menu item is.
-QPushButton* createItemLink(const QWidget& window, const CatalogueItem& item, QWidget* parent)
+// exactly as the menu item is. In a grid it reads as its neighbours do, without the bullet.
+QPushButton* createItemLink(const QWidget& window, const CatalogueItem& item, bool inGrid,
+                            QWidget* parent)
 {
     QAction* action = CatalogueAction(window, QLatin1String(item.id));
     Q_ASSERT(action);
-    QPushButton* link = createLink(QStringLiteral("◆ ") + ItemCaption(item), item.id, parent);
+    const QString bullet = inGrid ? QString() : QStringLiteral("◆ ");
+    QPushButton* link = createLink(bullet + ItemCaption(item), item.id, parent);
     FollowAction(link, action);
     return link;
 }
@@ -186,7 +190,7 @@ QWidget* CreateSideBarLinks(const QWidget& window, QWidget* parent)
                 const CatalogueItem* item = FindCatalogueItem(QLatin1String(link.target));
                 Q_ASSERT(item);
                 button = IsMenu(*item) ? createMenuLink(window, *item, column)
-                                       : createItemLink(window, *item, column);
+                                       : createItemLink(window, *item, section.columns > 1, column);
             }
             button->setStyleSheet(linkStyle(section.columns));
             grid->addWidget(button, count / section.columns, count % section.columns);

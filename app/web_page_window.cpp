@@ -4,6 +4,7 @@
 #include "app/chart_host.h"
 #include "app/command_host.h"
 #include "core/dialog_controls.h"
+#include "core/window_manners.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -35,9 +36,9 @@ TFrmInterInfo::TFrmInterInfo(const QUrl& startAddress, QWidget* parent)
         tools->addWidget(button);
         return button;
     };
-    RzBitBtn1 = addButton("RzBitBtn1", QStringLiteral("刷新"));
-    RzBitBtn2 = addButton("RzBitBtn2", QStringLiteral("返回"));
-    RzBitBtn3 = addButton("RzBitBtn3", QStringLiteral("退出"));
+    RzBitBtn1 = addButton("RzBitBtn1", QStringLiteral("刷新(&R)"));
+    RzBitBtn2 = addButton("RzBitBtn2", QStringLiteral("返回(&B)"));
+    RzBitBtn3 = addButton("RzBitBtn3", QStringLiteral("退出(&X)"));
     tools->addStretch(1);
     layout->addWidget(RzPanel1);
 
@@ -50,6 +51,7 @@ TFrmInterInfo::TFrmInterInfo(const QUrl& startAddress, QWidget* parent)
     connect(RzBitBtn3, &QPushButton::clicked, this, &TFrmInterInfo::RzBitBtn3Click);
 
     CentreOnScreen(this);
+    SetUpWindowManners(this);
 }
 
 // The browser reports a failed page inside itself; nothing here raises.

@@ -2,6 +2,7 @@
 
 #include "calendar/date_cn.h"
 #include "core/chinese_fonts.h"
+#include "core/window_manners.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -17,8 +18,9 @@ QPointer<TFRM_Date> FRM_Date;
 
 namespace {
 
-constexpr int clientWidth = 339;
-constexpr int clientHeight = 319;
+// The day grid and its headings with a margin of 9 on each side, no empty band below.
+constexpr int clientWidth = 317;
+constexpr int clientHeight = 282;
 
 // Cells are placed from the templates' own positions by these steps.
 constexpr int columnStep = 42;
@@ -168,7 +170,7 @@ void CalendarShape::paintEvent(QPaintEvent*)
 TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FRM_Date"));
-    setWindowTitle(QStringLiteral("朗禾日历"));
+    setWindowTitle(QStringLiteral("Moravel 万年历"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(SongFont(12));
@@ -201,6 +203,7 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    SetUpWindowManners(this);
 }
 
 void TFRM_Date::createWatermarks()

@@ -2,6 +2,7 @@
 
 #include "core/chinese_fonts.h"
 #include "core/dialog_controls.h"
+#include "core/window_manners.h"
 #include "pages/article_window.h"
 #include "pages/library_widgets.h"
 
@@ -169,7 +170,7 @@ DreamSearchWindow::DreamSearchWindow(DreamBook dreams, QWidget* parent)
     CloseOnEscape(this);
 
     search(QString());
-    searchField->setFocus();
+    SetUpWindowManners(this, {.firstField = searchField});
 }
 
 void DreamSearchWindow::search(const QString& words)
@@ -252,7 +253,7 @@ DreamBookWindow::DreamBookWindow(DreamBook dreams, QWidget* parent)
         tree->setCurrentItem(*first);
         ExpandTo(*first);
     }
-    searchField->setFocus();
+    SetUpWindowManners(this, {.firstField = searchField});
 }
 
 void DreamBookWindow::buildTree()

@@ -3,6 +3,7 @@
 #include "core/dialog_controls.h"
 #include "core/error_report.h"
 #include "core/show_info.h"
+#include "core/window_manners.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -112,6 +113,8 @@ PairingDialog::PairingDialog(PairingKind kind, QWidget* parent) : QDialog(parent
 
     connect(RzBitBtn1, &QPushButton::clicked, this, Guarded([this] { RzBitBtn1Click(); }));
     connect(RzBitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    SetUpWindowManners(this,
+                       {.firstField = firstName ? static_cast<QWidget*>(firstName) : firstChoice});
 }
 
 void PairingDialog::createInputGroup(int width)

@@ -77,7 +77,10 @@ void CatalogueTests::everyRowIsBuilt()
         QVERIFY2(action, qPrintable(id));
         QCOMPARE(action->text(), QString::fromUtf16(item.caption));
         QCOMPARE(action->isVisible(), !HasFlag(item.flags, ItemFlag::Hidden));
-        QCOMPARE(action->associatedObjects().isEmpty(), item.menu == nullptr);
+        // Held by its menu; an item with a key is on the window as well.
+        QList<QObject*> holders = action->associatedObjects();
+        holders.removeAll(&window);
+        QCOMPARE(holders.isEmpty(), item.menu == nullptr);
     }
     QVERIFY(!CatalogueAction(window, u"noSuchItem"));
 }
@@ -181,7 +184,7 @@ void CatalogueTests::doNothingItemsChangeNothing()
     TFrmmain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.RzMemo1->setPlainText(QStringLiteral("张三,您的血型为A型,经系统分析如下:\n\n    吉"));
+    window.RzMemo1->setPlainText(QStringLiteral("张三，您的血型为A型，经系统分析如下：\n\n    吉"));
     const QString pane = window.RzMemo1->toPlainText();
     const QWidgetList before = QApplication::topLevelWidgets();
     int count = 0;

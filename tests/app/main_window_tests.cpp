@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/panels.h"
 #include "app/promotion_panel.h"
+#include "app/result_view.h"
 #include "calendar/almanac_dialog.h"
 #include "calendar/date_win.h"
 #include "calendar/day_chooser_window.h"
@@ -41,6 +42,10 @@ void MainWindowTests::windowHasItsLayout()
     QCOMPARE(window.windowTitle(), QStringLiteral("Moravel"));
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // It keeps its designed size: nothing to drag.
+    QCOMPARE(window.minimumSize(), QSize(792, 566));
+    QCOMPARE(window.maximumSize(), QSize(792, 566));
+    QVERIFY(!window.RzStatusBar1->isSizeGripEnabled());
 
     QCOMPARE(window.menuBar()->height(), 22);
     QCOMPARE(window.RzPanel1->height(), 84);
@@ -107,6 +112,52 @@ void MainWindowTests::resultPaneIsHiddenReadOnlyAndQuiet()
     }
 }
 
+void MainWindowTests::keyboardReachesEveryCommand()
+{
+    TFrmmain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // F1, Ctrl+S and Ctrl+O on the window itself.
+    const QList<std::pair<const char16_t*, QKeySequence>> keys{
+        {u"dxBarButton50", QKeySequence(Qt::Key_F1)},
+        {u"SaveResultItem", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {u"OpenRecordItem", QKeySequence(Qt::CTRL | Qt::Key_O)}};
+    for (const auto& [id, key] : keys) {
+        QAction* action = CatalogueAction(window, id);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), key);
+        QVERIFY(window.actions().contains(action));
+    }
+
+    // Enter on a focused side-bar link runs it.
+    auto* link = window.findChild<QPushButton*>(QStringLiteral("SideLink_dxBarButton19"));
+    QVERIFY(link);
+    QObject::disconnect(link, &QPushButton::clicked, nullptr, nullptr);
+    int clicks = 0;
+    connect(link, &QPushButton::clicked, &window, [&] { ++clicks; });
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Return);
+    QCOMPARE(clicks, 1);
+
+    // Tab runs from the result pane along the row under it, then along the bar.
+    QList<QWidget*> order{window.RzMemo1};
+    for (const char* name : {"ResultBackButton", "Result_SaveResultItem", "Result_SaveResultAsItem",
+                             "Result_OpenRecordItem"})
+        order << window.resultView->findChild<QPushButton*>(QLatin1String(name));
+    QVERIFY(!order.contains(nullptr));
+    order << window.RzButton2 << window.RzButton3 << window.RzBitBtn3 << window.RzBitBtn5
+          << window.RzBitBtn4;
+    QCOMPARE(order.size(), 10);
+    QWidget* at = order.front();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        do
+            at = at->nextInFocusChain();
+        while (!order.contains(at));
+        QCOMPARE(at->objectName(), order[i]->objectName());
+    }
+}
+
 // clang-format off
 void MainWindowTests::numberCommandsOpenAFreshDialogEachTime_data()
 {
@@ -158,7 +209,7 @@ void MainWindowTests::calendarCommandOpensAFreshWindowEachTime()
     QPointer<QWidget> first;
     WhenModalShows([&](QWidget* modal) {
         QVERIFY(qobject_cast<TFRM_Date*>(modal));
-        QCOMPARE(modal->windowTitle(), QStringLiteral("朗禾日历"));
+        QCOMPARE(modal->windowTitle(), QStringLiteral("Moravel 万年历"));
         QVERIFY(modal->isModal());
         first = modal;
     });
@@ -372,7 +423,7 @@ void MainWindowTests::scrollResultToTopKeepsTheText()
     window.ScrollResultToTop();
     QCOMPARE(window.RzMemo1->toPlainText(), QString());
 
-    QStringList lines{QStringLiteral("张三,您的血型为A型,经系统分析如下:") +
+    QStringList lines{QStringLiteral("张三，您的血型为A型，经系统分析如下：") +
                       QString(400, QChar(0x5409))};
     for (int i = 0; i < 80; ++i)
         lines << QStringLiteral("    第%1行").arg(i);

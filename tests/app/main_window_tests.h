@@ -9,6 +9,7 @@ private slots:
     void windowHasItsLayout();
     void windowOpensCentredOnTheScreen();
     void resultPaneIsHiddenReadOnlyAndQuiet();
+    void keyboardReachesEveryCommand();
     void numberCommandsOpenAFreshDialogEachTime_data();
     void numberCommandsOpenAFreshDialogEachTime();
     void calendarCommandOpensAFreshWindowEachTime();

@@ -73,7 +73,7 @@ void DateWinTests::controlsHaveTheirPlacesFontsAndColours_data()
     QTest::addColumn<QColor>("colour"); // invalid: not checked
 
     const QColor none;
-    QTest::newRow("frame") << "Shape1" << QRect(0, 0, 339, 319) << 0 << none;
+    QTest::newRow("frame") << "Shape1" << QRect(0, 0, 317, 282) << 0 << none;
     QTest::newRow("year up-down") << "UpDown1" << QRect(221, 10, 16, 24) << 0 << none;
     QTest::newRow("month up-down") << "UpDown2" << QRect(61, 10, 16, 24) << 0 << none;
     QTest::newRow("today") << "StaticText1" << QRect(272, 17, 28, 16) << 12 << QColor(Qt::black);
@@ -106,8 +106,8 @@ void DateWinTests::controlsHaveTheirPlacesFontsAndColours()
     QFETCH(int, pixelSize);
     QFETCH(QColor, colour);
     auto window = openOn(day(2008, 3, 1)); // March 2008 fills every cell
-    QCOMPARE(window->windowTitle(), QStringLiteral("朗禾日历"));
-    QCOMPARE(window->size(), QSize(339, 319));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Moravel 万年历"));
+    QCOMPARE(window->size(), QSize(317, 282));
     auto* control = window->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
