@@ -5,6 +5,7 @@
 #include "four_pillars_tests.h"
 #include "holidays_tests.h"
 #include "ics_tests.h"
+#include "lunar_date_tests.h"
 #include "person_entry_tests.h"
 #include "solar_terms_tests.h"
 #include "test_support.h"
@@ -22,7 +23,8 @@ int main(int argc, char** argv)
     HolidaysTests holidays;
     IcsTests ics;
     TodayCardTests todayCard;
+    LunarDateTests lunarDate;
     return RunTestObjects(argc, argv,
                           {&almanac, &dateCn, &dateWin, &dayChooser, &personEntry, &solarTerms,
-                           &fourPillars, &holidays, &ics, &todayCard});
+                           &fourPillars, &holidays, &ics, &todayCard, &lunarDate});
 }
