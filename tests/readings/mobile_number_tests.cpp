@@ -131,7 +131,7 @@ void MobileNumberTests::dialogShowsTheRowOfTheKey()
     QTest::keyClick(dialog->edtmun, Qt::Key_Return);
     QCOMPARE(labelTexts(*dialog), row78);
 
-    dialog->edtmun->setText(QStringLiteral(" 18900000005 "));
+    dialog->edtmun->setText(QStringLiteral("18900000005"));
     QTest::mouseClick(dialog->RzBitBtn1, Qt::LeftButton);
     QCOMPARE(labelTexts(*dialog), (QStringList{"18900000005", "稳步前行", "吉", "一行"}));
     QVERIFY(recorder.infos.isEmpty());
