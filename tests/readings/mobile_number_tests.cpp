@@ -179,7 +179,7 @@ void MobileNumberTests::missingDataFileEndsSilently()
     {
         DataFileRemoved removed(QStringLiteral("dream.dll"));
         QVERIFY(!LookupMobileReading(QStringLiteral("78")).has_value());
-        compute(*dialog, QStringLiteral("13000005"));
+        compute(*dialog, QStringLiteral("13000000005"));
         QVERIFY(!QFile::exists(DataFileBesideProgram(QStringLiteral("dream.dll"))));
     }
     QCOMPARE(labelTexts(*dialog), row78);
