@@ -1,5 +1,6 @@
 #include "app/dialog_commands.h"
 
+#include "app/command_catalogue.h"
 #include "app/main_window.h"
 #include "calendar/almanac_dialog.h"
 #include "calendar/date_win.h"
@@ -58,4 +59,12 @@ void OpenAlmanac(TFrmmain& window, const CatalogueItem&)
 void OpenDayChooser(TFrmmain& window, const CatalogueItem&)
 {
     (new DayChooserWindow(&window))->show();
+}
+
+void OpenDayChooserForPurpose(TFrmmain& window, const CatalogueItem& item)
+{
+    auto* chooser = new DayChooserWindow(&window);
+    chooser->show();
+    // Shown first, so that a data file that cannot be read is reported over the window.
+    chooser->searchComingDays(QString::fromUtf16(item.argument), ItemCaption(item));
 }
