@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QStatusBar>
@@ -372,4 +373,33 @@ void CatalogueTests::purposeItemsListTheirComingDays()
         QStringLiteral("2026-12-14 至 2027-01-12") +
         (days.isEmpty() ? QStringLiteral("没有宜") : QStringLiteral("宜")) + term));
     delete chooser;
+}
+
+// A second 择吉 or 黄道吉日 window must not open exactly over the first and hide it.
+void CatalogueTests::twinWindowsStepAside()
+{
+    TFrmmain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char16_t* id : {u"dxBarButton390", u"dxBarButton319", u"dxBarButton291"}) {
+        const QString item = QString::fromUtf16(id);
+        QList<QWidget*> twins;
+        for (int opening = 0; opening < 3; ++opening) {
+            const QWidgetList before = QApplication::topLevelWidgets();
+            RunCatalogueCommand(window, item);
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (!before.contains(widget) && widget->isVisible())
+                    twins << widget;
+            }
+        }
+        QCOMPARE(twins.size(), 3);
+        const QRect screen = window.screen()->availableGeometry();
+        QSet<QPoint> places;
+        for (QWidget* twin : std::as_const(twins)) {
+            places.insert(twin->pos());
+            QVERIFY2(screen.contains(twin->frameGeometry()), qPrintable(item));
+        }
+        QCOMPARE(places.size(), 3);
+        qDeleteAll(twins);
+    }
 }

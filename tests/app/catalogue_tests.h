@@ -19,4 +19,5 @@ private slots:
     void sideBarPopUpsListOnlyOfferedItems();
     void purposeItemsListTheirComingDays_data();
     void purposeItemsListTheirComingDays();
+    void twinWindowsStepAside();
 };
