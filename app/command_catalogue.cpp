@@ -506,6 +506,8 @@ const CommandNeed* missingNeed(const CatalogueItem& item)
     return nullptr;
 }
 
+// Menus give no hint for a disabled item by themselves; this shows it in the status bar
+// while the mouse is over the item. One per window, shared by all its menus.
 class DisabledItemHints : public QObject
 {
 public:
