@@ -81,7 +81,7 @@ echo "$reading"
 
 # The program starts and keeps running until it is stopped.
 status=0
-inside "QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 timeout 20 moravel" || status=$?
+inside "QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 timeout 10 moravel" || status=$?
 [ "$status" -eq 124 ] || fail "moravel ended with status $status instead of running"
 
 inside "dpkg -L moravel" >"$work/files"
