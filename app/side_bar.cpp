@@ -33,7 +33,8 @@ constexpr SideBarSection sections[] = {
     {u"更多测算", 3},
 };
 
-// The menus that no menu of the bar links are offered under 更多测算.
+// The menus that no menu of the bar links are offered under 更多测算, and beside them the
+// dream book's menu of the bar.
 constexpr SideBarLink links[] = {
     {u"常用工具", "PersonReadings"}, // 个人测算
     {u"常用工具", "dxBarButton19"},  // 手机号码分析
@@ -53,6 +54,7 @@ constexpr SideBarLink links[] = {
     {u"更多测算", "mnuXiangxue"},
     {u"更多测算", "mnuShouxiang"},
     {u"更多测算", "grpMingli"},
+    {u"更多测算", "mnuJiemeng"},     // 解梦
     {u"更多测算", "ArticleLibrary"}, // 文章库
 };
 

@@ -42,6 +42,7 @@ int NameCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int SanCaiCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int StrokesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int ArticleCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int DreamCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int OmenCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int BaziCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int PersonCommand(const QStringList& args, QTextStream& out, QTextStream& err);

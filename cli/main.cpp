@@ -39,6 +39,10 @@ constexpr CliEntry commands[] = {
      "article CODE           the title and text of an article of the library\n"
      "  article --search WORDS the codes and titles of the articles holding the words",
      ArticleCommand},
+    {"dream",
+     "dream WORDS...         the dreams holding the words: keyword, category, saying and\n"
+     "                         explanation, tab-separated; none found: a message, status 0",
+     DreamCommand},
     {"omen", "omen PAGE              an omen page (0 to 6 or its name) with the double-hours",
      OmenCommand},
     {"bazi", "bazi DATE TIME SEX     the four pillars, luck pillars and years of a birth",

@@ -3,6 +3,7 @@
 #include "cli_runner.h"
 #include "data/lookups.h"
 #include "pages/article_library.h"
+#include "pages/dream_book.h"
 #include "pages/omen_pages.h"
 #include "readings/mobile_number.h"
 #include "readings/net_name.h"
@@ -149,6 +150,13 @@ void CliTests::rejectsBadInput_data()
                                          << "usage: moravel-cli zeji PURPOSE FROM TO";
     QTest::newRow("zeji: backwards") << QStringList{"zeji", "嫁娶", "2026-05-31", "2026-05-01"}
                                      << "TO 2026-05-01 lies before FROM 2026-05-31";
+    QTest::newRow("dream: no words") << QStringList{"dream"} << "usage: moravel-cli dream WORDS...";
+    QTest::newRow("dream: blanks only") << QStringList{"dream", " ", "\t"}
+                                        << "usage: moravel-cli dream WORDS...";
+    QTest::newRow("dream: an option") << QStringList{"dream", "--all"}
+                                      << "usage: moravel-cli dream WORDS...";
+    QTest::newRow("dream: words too long") << QStringList{"dream", QString(101, u'梦')}
+                                           << "检索的字词太长（最多 100 个字）。";
     QTest::newRow("zeji: outside") << QStringList{"zeji", "嫁娶", "2050-12-01", "2051-01-31"}
                                    << "'2051-01-31' lies outside the calendar, which runs from "
                                       "1901-01-01 to 2050-12-31";
@@ -356,6 +364,10 @@ void CliTests::dataFileFailuresNameTheFile_data()
     QTest::newRow("article search, file missing")
         << QStringList{"article", "--search", "命"} << "KelBirth.dll"
         << "missing";
+    QTest::newRow("dream, file missing") << QStringList{"dream", "蛇"} << "dream.dll"
+                                         << "missing";
+    QTest::newRow("dream, table missing") << QStringList{"dream", "蛇"} << "dream.dll"
+                                          << "another file";
     QTest::newRow("name, stroke table missing") << QStringList{"name", "王", "明"} << "KelFile.dll"
                                                 << "another file";
     QTest::newRow("article, a lookup ended silently")
@@ -441,4 +453,30 @@ void CliTests::articleSearchListsCodesAndTitles()
     QCOMPARE(none.exitCode, 0);
     QVERIFY(none.out.isEmpty());
     QCOMPARE(none.err.trimmed(), QStringLiteral("没有找到含“冰鉴 zzz”的文章。"));
+}
+
+void CliTests::dreamListsTheMatchesTabSeparated()
+{
+    const CliRun run =
+        RunCli({QStringLiteral("dream"), QStringLiteral("梦见"), QStringLiteral("蛇")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const DreamBook book = DreamBook::Load();
+    QString expected;
+    for (const qsizetype index : book.search(QStringLiteral("蛇"))) {
+        const DreamEntry& entry = book.entries()[index];
+        expected +=
+            QStringList{entry.keyword, entry.category, entry.saying, entry.explanation}.join(
+                u'\t') +
+            u'\n';
+    }
+    QVERIFY(expected.startsWith(QStringLiteral("蛇\t动物\t龙蛇入门主得财\t")));
+    QCOMPARE(run.out, expected);
+    for (const QString& line : run.out.split(u'\n', Qt::SkipEmptyParts))
+        QCOMPARE(line.count(u'\t'), 3);
+
+    const CliRun none = RunCli({QStringLiteral("dream"), QStringLiteral("蛇 zzz")});
+    QCOMPARE(none.exitCode, 0);
+    QVERIFY(none.out.isEmpty());
+    QCOMPARE(none.err.trimmed(), QStringLiteral("没有找到与“蛇 zzz”相关的梦。"));
 }

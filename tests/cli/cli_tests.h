@@ -24,4 +24,5 @@ private slots:
     void dataFileFailuresNameTheFile();
     void articleAndOmenPrintTheirTexts();
     void articleSearchListsCodesAndTitles();
+    void dreamListsTheMatchesTabSeparated();
 };

@@ -1,5 +1,7 @@
 #include "tools/data_prep/table_layouts.h"
 
+#include "data/dream_table.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -28,6 +30,14 @@ QList<TableLayout> makeLayouts()
          QStringLiteral("shouji"),
          {column("num", R::WholeNumber), column("title"), column("jx"), column("content")},
          QStringLiteral("num"),
+         true,
+         {}},
+        // The dream book: one row per keyword.
+        {QStringLiteral("dream"),
+         QStringLiteral("jiemeng"),
+         {column("title", R::NotEmpty), column("category", R::DreamCategory), column("saying"),
+          column("content", R::NotEmpty)},
+         QStringLiteral("title"),
          true,
          {}},
         // Many characters share one row; lookups match any of them with like.
@@ -152,6 +162,10 @@ QString CheckValue(ValueRule rule, const QString& value)
         return numberList.match(value).hasMatch()
                    ? QString()
                    : QStringLiteral("must list whole numbers each between commas, like ,5,12,");
+    case ValueRule::DreamCategory:
+        return DreamCategories().contains(value)
+                   ? QString()
+                   : QStringLiteral("must be one of ") + DreamCategories().join(u' ');
     case ValueRule::Date: {
         const QDate date = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
         return date.isValid() && date.toString(QStringLiteral("yyyy-MM-dd")) == value

@@ -11,11 +11,12 @@ enum class ValueRule
 {
     Any,
     NotEmpty,
-    WholeNumber,  // decimal digits without a leading zero, as the lookups write numbers
-    StarSign,     // one of the twelve sign names, as the calendar spells them
-    ElementTitle, // three of 木火土金水
-    NumberList,   // whole numbers each between commas: ",5,12,"
-    Date,         // YYYY-MM-DD, a valid Gregorian date
+    WholeNumber,   // decimal digits without a leading zero, as the lookups write numbers
+    StarSign,      // one of the twelve sign names, as the calendar spells them
+    ElementTitle,  // three of 木火土金水
+    NumberList,    // whole numbers each between commas: ",5,12,"
+    Date,          // YYYY-MM-DD, a valid Gregorian date
+    DreamCategory, // one of the dream book's categories
 };
 
 struct ColumnLayout
