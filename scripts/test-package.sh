@@ -21,7 +21,10 @@ fail() {
 
 build=$root/build
 rm -f "$build"/moravel_*.deb
-(cd "$build" && timed cpack -G DEB >/dev/null)
+make_package() {
+    (cd "$build" && cpack -G DEB >/dev/null)
+}
+timed make_package
 deb=$(ls "$build"/moravel_*.deb)
 id=$(sed -n 's/^set(MORAVEL_APP_ID \(.*\))$/\1/p' "$root/CMakeLists.txt")
 echo "== $deb: Depends: $(dpkg-deb --field "$deb" Depends)"
