@@ -46,3 +46,6 @@ int DreamCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int OmenCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int BaziCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int PersonCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int MeihuaCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int LiuyaoCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int ZiweiCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -49,6 +49,16 @@ constexpr CliEntry commands[] = {
      BaziCommand},
     {"person", "person READING ...     a reading of one person (--help for the options)",
      PersonCommand},
+    {"meihua",
+     "meihua --time MOMENT   a 梅花易数 cast by the time (\"YYYY-MM-DD HH:MM\")\n"
+     "  meihua N1 N2 [N3]      a 梅花易数 cast by two or three numbers",
+     MeihuaCommand},
+    {"liuyao",
+     "liuyao --lines LINES   a 六爻 chart of six line values 6 to 9, bottom line first\n"
+     "  liuyao --coins SEED    the same cast by three coins, or --time; [--date MOMENT]",
+     LiuyaoCommand},
+    {"ziwei", "ziwei DATE HOUR SEX    the 紫微斗数 chart of a birth (--lunar [--leap] DATE)",
+     ZiweiCommand},
 };
 
 void printUsage(QTextStream& stream)

@@ -373,6 +373,12 @@ void CliTests::dataFileFailuresNameTheFile_data()
     QTest::newRow("article, a lookup ended silently")
         << QStringList{"article", "b12"} << "KelBirth.dll"
         << "another file";
+    QTest::newRow("meihua, hexagram table missing")
+        << QStringList{"meihua", "5", "3"} << "KelBirth.dll"
+        << "another file";
+    QTest::newRow("liuyao, file missing")
+        << QStringList{"liuyao", "--coins", "7", "--date", "2024-05-12 14:30"} << "KelBirth.dll"
+        << "missing";
 #ifdef Q_OS_UNIX
     QTest::newRow("mobile, a FIFO") << mobile << "dream.dll"
                                     << "fifo";
