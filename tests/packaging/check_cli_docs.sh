@@ -51,6 +51,7 @@ expect "number" moravel-cli nu
 expect "--help --version" moravel-cli --
 expect "female" moravel-cli bazi 1984-05-01 08:00 fe
 expect "--zi-same-day" moravel-cli bazi 1984-05-01 08:00 male --
+expect "male" moravel-cli ziwei 1990-01-01 8 m
 expect "birthday blood" moravel-cli person b
 expect "--blood --born" moravel-cli person blood --surname 王 --b
 expect "AB型" moravel-cli person blood --blood AB
