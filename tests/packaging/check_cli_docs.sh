@@ -52,6 +52,9 @@ expect "--help --version" moravel-cli --
 expect "female" moravel-cli bazi 1984-05-01 08:00 fe
 expect "--zi-same-day" moravel-cli bazi 1984-05-01 08:00 male --
 expect "male" moravel-cli ziwei 1990-01-01 8 m
+expect "blood" moravel-cli pair bl
+expect "A AB" moravel-cli pair blood A
+expect "--terms" moravel-cli ics 2027 --t
 expect "birthday blood" moravel-cli person b
 expect "--blood --born" moravel-cli person blood --surname 王 --b
 expect "AB型" moravel-cli person blood --blood AB
