@@ -16,6 +16,7 @@ fonts-noto-cjk
 fonts-liberation2
 xvfb xauth xdotool
 desktop-file-utils appstream groff-base bash-completion
+python3-icalendar
 "
 case "${1:-}" in
 --checked) PACKAGES="$PACKAGES clang libclang-rt-14-dev llvm" ;;

@@ -9,13 +9,17 @@
 #include "calendar/almanac_dialog.h"
 #include "calendar/date_win.h"
 #include "calendar/day_chooser_window.h"
+#include "calendar/today_card.h"
+#include "core/clock.h"
 #include "readings/mobile_dialog.h"
 #include "readings/net_name_dialog.h"
 #include "readings/number_dialogs.h"
+#include "readings/pairing_dialogs.h"
 #include "readings/qq_pair_dialog.h"
 #include "test_support.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -283,16 +287,94 @@ void MainWindowTests::mobileAndPairingCommandsOpenFreshDialogs()
     QTRY_VERIFY(first.isNull() && FormQQpeidui.isNull());
 }
 
+// clang-format off
+void MainWindowTests::pairingWindowsOpenFreshFromMenuAndSideBar_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("缘分测试") << "dxBarButton52" << "缘分测试" << "张三" << "李四";
+    QTest::newRow("星座配对") << "dxBarButton27" << "星座配对" << "双鱼座" << "白羊座";
+    QTest::newRow("生肖配对") << "dxBarButton26" << "生肖配对" << "鼠" << "马";
+    QTest::newRow("血型配对") << "dxBarButton28" << "血型配对" << "O型" << "A型";
+    QTest::newRow("星座缘分 of the 星座 menu") << "Xingzuo13" << "星座配对" << "狮子座" << "狮子座";
+}
+// clang-format on
+
+// Each opening shows a fresh window whose first field has the focus; a reading fills the
+// result from the program's own tables; the side bar offers the four menu items.
+void MainWindowTests::pairingWindowsOpenFreshFromMenuAndSideBar()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, caption);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    MessageRecorder recorder;
+    TFrmmain window;
+    window.show();
+    QAction* action = CatalogueAction(window, id);
+    QVERIFY(action && action->isEnabled());
+
+    const auto enter = [](QWidget* input, const QString& text) {
+        if (auto* choice = qobject_cast<QComboBox*>(input))
+            choice->setCurrentText(text);
+        else
+            static_cast<QLineEdit*>(input)->setText(text);
+    };
+    QPointer<QWidget> opened;
+    WhenModalShows([&](QWidget* modal) {
+        QCOMPARE(modal->windowTitle(), caption);
+        QVERIFY(qobject_cast<PairingDialog*>(modal));
+        opened = modal;
+        QWidget* firstInput = modal->findChild<QWidget*>(QStringLiteral("firstInput"));
+        QTRY_COMPARE(QApplication::focusWidget(), firstInput);
+        enter(firstInput, first);
+        enter(modal->findChild<QWidget*>(QStringLiteral("secondInput")), second);
+        QTest::keyClick(modal, Qt::Key_Return);
+        const auto* result = modal->findChild<QPlainTextEdit*>(QStringLiteral("resultText"));
+        QVERIFY(result->toPlainText().size() > 100);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    action->trigger();
+    QTRY_VERIFY(opened.isNull());
+    QVERIFY(recorder.infos.isEmpty() && recorder.errors.isEmpty());
+
+    auto* link = window.findChild<QPushButton*>(QStringLiteral("SideLink_") + id);
+    if (id.startsWith(QStringLiteral("dxBarButton"))) {
+        QVERIFY(link && link->isEnabled());
+        WhenModalShows([&](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), caption);
+            const auto* result = modal->findChild<QPlainTextEdit*>(QStringLiteral("resultText"));
+            QVERIFY(result->toPlainText().isEmpty());
+        });
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    QTRY_VERIFY(StarSignPairing.isNull() && ZodiacPairing.isNull() && BloodTypePairing.isNull() &&
+                NameAffinity.isNull());
+}
+
 void MainWindowTests::statusLineShowsTodayWithItsLunarDate()
 {
     QCOMPARE(TFrmmain::TodayLine(QDate(2008, 2, 4)),
              QStringLiteral("今天是 2008年2月4日 星期一  农历腊月廿八 立春"));
     QCOMPARE(TFrmmain::TodayLine(QDate(2008, 2, 7)),
-             QStringLiteral("今天是 2008年2月7日 星期四  农历正月初一"));
+             QStringLiteral("今天：春节放假  2008年2月7日 星期四"));
+    QCOMPARE(TFrmmain::TodayLine(QDate(2026, 2, 14)),
+             QStringLiteral("今天：调休上班  2026年2月14日 星期六"));
+    QCOMPARE(TFrmmain::TodayLine(QDate(2031, 1, 23)), // 春节 of a year without schedule
+             QStringLiteral("今天是 2031年1月23日 星期四  农历正月初一"));
     QCOMPARE(TFrmmain::TodayLine(QDate(2051, 1, 1)), QStringLiteral("今天是 2051年1月1日 星期日"));
+
+    // The window reads the one clock; on a make-up workday the status bar says so, and today's
+    // almanac card lies in the work area.
+    const ScopedToday today(QDate(2026, 2, 14));
     TFrmmain window;
-    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("RzStatusPane2"))->text(),
-             TFrmmain::TodayLine(QDate::currentDate()));
+    const auto* date = window.findChild<QLabel*>(QStringLiteral("RzStatusPane2"));
+    QCOMPARE(date->text(), QStringLiteral("今天：调休上班  2026年2月14日 星期六"));
+    QVERIFY(date->toolTip().remove(QChar(0x2060)).contains(QStringLiteral("农历腊月廿七")));
+    QCOMPARE(window.todayCard->day(), QDate(2026, 2, 14));
+    QCOMPARE(window.todayCard->parentWidget(), window.RzPanel4);
 }
 
 void MainWindowTests::scrollResultToTopKeepsTheText()
@@ -344,4 +426,28 @@ void MainWindowTests::nameKeyFiltersKeepOnlyWideCharacters()
     window.NameBKeyPress(b);
     QCOMPARE(a, kept ? QChar(code) : QChar());
     QCOMPARE(b, a);
+}
+
+void MainWindowTests::statusLinesFitOnHolidays_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::newRow("清明节 on the day of 清明") << QDate(2026, 4, 5);
+    QTest::newRow("the longest holiday name") << QDate(2015, 9, 3);
+    QTest::newRow("a Saturday of work") << QDate(2026, 2, 14);
+    QTest::newRow("a long date with a term") << QDate(2026, 12, 22);
+    QTest::newRow("the longest lunar date with a term") << QDate(2026, 11, 22);
+}
+
+void MainWindowTests::statusLinesFitOnHolidays()
+{
+    QFETCH(QDate, today);
+    const ScopedToday pinned(today);
+    TFrmmain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.width(), 792);
+    const auto* welcome = window.findChild<QLabel*>(QStringLiteral("RzStatusPane1"));
+    const auto* date = window.findChild<QLabel*>(QStringLiteral("RzStatusPane2"));
+    QVERIFY2(date->x() >= welcome->geometry().right(), "the panes lie side by side");
+    QVERIFY2(date->width() >= date->sizeHint().width(), qPrintable(date->text()));
 }

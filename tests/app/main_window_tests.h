@@ -15,7 +15,11 @@ private slots:
     void almanacCommandsOpenModelessWindows();
     void netNameCommandOpensAFreshDialogEachTime();
     void mobileAndPairingCommandsOpenFreshDialogs();
+    void pairingWindowsOpenFreshFromMenuAndSideBar_data();
+    void pairingWindowsOpenFreshFromMenuAndSideBar();
     void statusLineShowsTodayWithItsLunarDate();
+    void statusLinesFitOnHolidays_data();
+    void statusLinesFitOnHolidays();
     void scrollResultToTopKeepsTheText();
     void nameKeyFiltersKeepOnlyWideCharacters_data();
     void nameKeyFiltersKeepOnlyWideCharacters();

@@ -11,8 +11,11 @@ private slots:
     void mobileAndPairingPrintTheirReadings();
     void rejectsBadInput_data();
     void rejectsBadInput();
+    void pairPrintsTheWindowsLinesInEitherOrder();
     void lunarPrintsOneLinePerDay();
     void lunarCoversTheWholeRange();
+    void holidaysListTheYear();
+    void icsWritesTheChosenKinds();
     void monthPrintsTheGrid();
     void almanacPrintsTheDialogsLines();
     void zejiListsTheChosenDays();
