@@ -15,6 +15,7 @@ private slots:
     void lunarCoversTheWholeRange();
     void monthPrintsTheGrid();
     void almanacPrintsTheDialogsLines();
+    void almanacRangePrintsALineADay();
     void zejiListsTheChosenDays();
     void netnamePrintsInitialsAndTrait_data();
     void netnamePrintsInitialsAndTrait();
