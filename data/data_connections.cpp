@@ -4,10 +4,15 @@
 #include "data/sqlite_handles.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <map>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -15,8 +20,9 @@ namespace {
 struct FileIdentity
 {
     qint64 size = -1;
-    QDateTime modified;
-    QDateTime changed; // metadata: a file renamed into place has a new one
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0; // metadata: a file renamed into place has a new one
+    qint64 node = 0;      // the inode where there is one
     bool operator==(const FileIdentity&) const = default;
 };
 
@@ -39,18 +45,37 @@ std::uint64_t nextGeneration()
     return ++generation;
 }
 
-// The file at `path` as it is now; throws when there is no regular file to open.
+[[noreturn]] void refuse(const QString& path, bool exists)
+{
+    if (!exists)
+        throw DatabaseError(QStringLiteral("'%1' does not exist.").arg(path));
+    // Opening a FIFO would wait for a writer; a folder or a device holds no data file.
+    throw DatabaseError(QStringLiteral("'%1' is not a regular file.").arg(path));
+}
+
+// The file at `path` as it is now; throws when there is no regular file to open. Checked at
+// every query, so on POSIX it is one stat call: QFileInfo would stat several times and convert
+// every time to local time.
 FileIdentity identityOf(const QString& path)
 {
     if (path.isEmpty())
         throw DatabaseError(QStringLiteral("The connection string names no data file."));
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        refuse(path, false);
+    if (!S_ISREG(status.st_mode))
+        refuse(path, true);
+    constexpr qint64 billion = 1000000000;
+    return {qint64(status.st_size), status.st_mtim.tv_sec * billion + status.st_mtim.tv_nsec,
+            status.st_ctim.tv_sec * billion + status.st_ctim.tv_nsec, qint64(status.st_ino)};
+#else
     const QFileInfo file(path);
-    if (!file.exists())
-        throw DatabaseError(QStringLiteral("'%1' does not exist.").arg(path));
-    // Opening a FIFO would wait for a writer; a folder or a device holds no data file.
-    if (!file.isFile())
-        throw DatabaseError(QStringLiteral("'%1' is not a regular file.").arg(path));
-    return {file.size(), file.lastModified(), file.metadataChangeTime()};
+    if (!file.exists() || !file.isFile())
+        refuse(path, file.exists());
+    return {file.size(), file.lastModified().toMSecsSinceEpoch(),
+            file.metadataChangeTime().toMSecsSinceEpoch(), 0};
+#endif
 }
 
 QString engineMessage(sqlite3* db)
