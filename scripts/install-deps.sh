@@ -13,7 +13,7 @@ libsqlite3-dev unicode-data xz-utils
 libbenchmark-dev
 fonts-noto-cjk
 fonts-liberation2
-xvfb xauth xdotool
+xvfb xauth xdotool libx11-dev
 "
 if [ "${1:-}" = "--checked" ]; then
     PACKAGES="$PACKAGES clang libclang-rt-14-dev llvm"
