@@ -136,10 +136,10 @@ void ArticleWindowTests::programContentHasEveryWiredArticle_data()
     QTest::newRow("b4 太上感应篇") << "b4" << "胡不勉而行之";
     QTest::newRow("b5 孝经") << "b5" << "孝子之事亲终矣";
     QTest::newRow("b6 孝悌歌") << "b6" << "子孝亲兮弟敬哥";
-    QTest::newRow("b7 孝顺歌") << "b7" << "";
+    QTest::newRow("b7 孝顺歌") << "b7" << "孝顺二字传天下";
     QTest::newRow("b8 亲恩歌") << "b8" << "及早承欢向膝前";
-    QTest::newRow("b9 孝道良心歌") << "b9" << "";
-    QTest::newRow("b10 闺训千字文") << "b10" << "";
+    QTest::newRow("b9 孝道良心歌") << "b9" << "再叫一声老妈妈";
+    QTest::newRow("b10 闺训千字文") << "b10" << "寿享遐龄";
     QTest::newRow("b11 孔子与小儿论") << "b11" << "分明古圣现其身";
     QTest::newRow("b12 朱子治家格言") << "b12" << "庶乎近焉";
     QTest::newRow("b13 百忍歌") << "b13" << "一忍万祸皆灰烬";
@@ -147,7 +147,7 @@ void ArticleWindowTests::programContentHasEveryWiredArticle_data()
     QTest::newRow("许负相法十六篇") << "许负相法十六篇" << "必有奸淫之事也";
     QTest::newRow("达摩祖师相法秘诀") << "达摩祖师相法秘诀" << "疑于身则死亡灾也";
     QTest::newRow("神曾国藩冰鉴") << "神曾国藩冰鉴" << "有一于此，前程退落，祸患再三矣";
-    QTest::newRow("神相铁关刀") << "神相铁关刀" << "五岳朝相富贵公";
+    QTest::newRow("神相铁关刀") << "神相铁关刀" << "于我实属无益";
     QTest::newRow("鬼谷子神奇相法全书") << "鬼谷子神奇相法全书" << "欺我之言不诬矣";
     QTest::newRow("神相全编") << "神相全编" << "红黄主双亲喜庆";
     QTest::newRow("何知章") << "何知章" << "何知其人夭，气浊神枯了";
@@ -163,10 +163,6 @@ void ArticleWindowTests::programContentHasEveryWiredArticle()
         QDir(QStringLiteral(MORAVEL_PROGRAM_DIR)).filePath(QStringLiteral("KelBirth.dll"))));
     query.setSql(QStringLiteral("select Tite,content from Noter where Cid = ") + QuotedSql(code));
     query.open();
-    // No public copy of these folk texts could be found to take or to type from yet.
-    static const QStringList awaited = {"b7", "b9", "b10"};
-    if (awaited.contains(code))
-        QEXPECT_FAIL("", "text not yet in the library, see content/README.md", Abort);
     QVERIFY2(query.recordCount() == 1, "no article");
     QVERIFY(!query.field(0).trimmed().isEmpty());
     const QString text = query.field(1).trimmed();

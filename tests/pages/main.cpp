@@ -1,6 +1,7 @@
 #include "article_library_tests.h"
 #include "article_window_tests.h"
 #include "chart_page_tests.h"
+#include "dream_book_tests.h"
 #include "page_window_tests.h"
 #include "test_support.h"
 
@@ -10,5 +11,7 @@ int main(int argc, char** argv)
     ArticleLibraryTests articleLibrary;
     PageWindowTests pageWindows;
     ChartPageTests chartPage;
-    return RunTestObjects(argc, argv, {&articleWindow, &articleLibrary, &pageWindows, &chartPage});
+    DreamBookTests dreamBook;
+    return RunTestObjects(argc, argv,
+                          {&articleWindow, &articleLibrary, &dreamBook, &pageWindows, &chartPage});
 }

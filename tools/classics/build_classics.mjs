@@ -6,6 +6,10 @@
 //   b6    孝悌歌          邵雍's ten 训世孝弟诗 as npm chinese-poetry has them (全宋诗,
 //                         dist/quantangshi/poet.song.22000.json)
 //   b8    亲恩歌          the transcription zaoming/qinen.txt (its header names the copies read)
+//   b10   闺训千字文      the transcription zaoming/guixun.txt (its header names the copies read and
+//                         collated): 吴兆桂's preface, the opening forty-two lines and the closing
+//                         eight, with an introduction of our own; no complete copy could be read, so
+//                         the record is an excerpt
 //   b11   孔子与小儿论    the almanac text 小儿论 as github.com/yawnoc/yawnoc.github.io holds it
 //                         (lit/little-child.cmd), punctuated by zaoming/xiaoerlun.txt, whose
 //                         characters must be exactly the copy's
@@ -29,17 +33,30 @@ import * as OpenCC from 'opencc-js';
 const require = createRequire(import.meta.url);
 const toSimplified = OpenCC.Converter({ from: 't', to: 'cn' });
 
-// Characters the converter would get wrong in these texts: 乾 the hexagram is never 干, and
-// the hexagram 遯 is written 遁 in simplified editions.
+// Characters the converter would get wrong in these texts: 乾 the hexagram is never 干 (乾 meaning
+// dry is 干, as in 噬嗑's 噬乾胏 and 噬乾肉), and the hexagram 遯 is written 遁 in simplified editions.
 // A few rare characters have simplified forms that GBK, the program's text encoding, cannot
-// store; they keep the forms that simplified editions print.
-const outsideGbk = new Map([['㧑', '撝'], ['𬙊', '纆'], ['𦈡', '繘'], ['𫗧', '餗']]);
+// store; they keep the traditional forms that simplified editions print: 㧑 撝 (谦 六四 撝谦),
+// 𬙊 纆 (坎 上六 徽纆), 𦈡 繻 (既济 六四 繻有衣袽; 繘 of 井 is left alone by the converter), 𫗧 餗
+// (鼎 九四 覆公餗).
+const outsideGbk = new Map([['㧑', '撝'], ['𬙊', '纆'], ['𦈡', '繻'], ['𫗧', '餗']]);
 
 function simplify(text) {
-  const kept = text.replaceAll('乾', '\u0001');
+  const kept = text.replaceAll('噬乾', '噬干').replaceAll('乾', '\u0001');
   let simplified = toSimplified(kept).replaceAll('\u0001', '乾').replaceAll('遯', '遁');
   for (const [form, kept] of outsideGbk) simplified = simplified.replaceAll(form, kept);
   return simplified;
+}
+
+// Mends to a source, each of which must match exactly once, so that a changed source cannot slip
+// through unnoticed.
+function mended(text, errata, what) {
+  for (const [wrong, right] of errata) {
+    const count = text.split(wrong).length - 1;
+    if (count !== 1) throw new Error(`${what}: erratum ${wrong} matches ${count} times`);
+    text = text.replace(wrong, right);
+  }
+  return text;
 }
 
 // Every character GBK can store: ASCII and the decoded double-byte codes.
@@ -85,6 +102,15 @@ function kanripoBlocks(text) {
 const chapterNumbers = ['一', '二', '三', '四', '五', '六', '七', '八', '九', '十', '十一', '十二',
   '十三', '十四', '十五', '十六', '十七', '十八'];
 
+// The edition's marks where modern punctuation reads otherwise: a pause comma between subject and
+// predicate (夫孝，德之本也) or inside a compound (爱敬, 卿大夫), full stops between the lines of a
+// quoted ode; 懽 is written 欢 as simplified editions print it.
+const xiaojingErrata = [
+  ['夫孝、德之本也', '夫孝，德之本也'], ['无念尔祖。聿修厥德。', '无念尔祖，聿修厥德。'],
+  ['爱、敬尽于事亲', '爱敬尽于事亲'], ['盖卿、大夫之孝也', '盖卿大夫之孝也'], ['夫孝、天之经也', '夫孝，天之经也'],
+  ['礼者、敬而已矣', '礼者，敬而已矣'], ['自西自东。自南自北。无思不服。', '自西自东，自南自北，无思不服。'],
+];
+
 function xiaojing(gitDir) {
   const chapters = [];
   for (let number = 1; number <= 18; ++number) {
@@ -103,7 +129,7 @@ function xiaojing(gitDir) {
     chapters.push('　　' + quotes(simplify(body)));
   }
   if (chapters.length !== 36) throw new Error('孝经: expected eighteen chapters');
-  return chapters;
+  return mended(chapters.join('\n').replaceAll('懽', '欢'), xiaojingErrata, '孝经').split('\n');
 }
 
 function quotes(text) {
@@ -196,7 +222,40 @@ function xiaoerLun(gitDir) {
   return paragraphs.map((paragraph) => '　　' + paragraph);
 }
 
+// ---- 闺训千字文 -----------------------------------------------------------------------------
+
+// Our introduction: what the primer is, that its teaching is the old 礼教 and is given as history, and
+// why only its preface and opening lines follow.
+const guixunIntro = [
+  '《闺训千字文》又名《女千字文》，是清代流行的一种女子启蒙读本，作者已不可考。它仿照《千字文》四字一句的体例，从孝顺父母、言谈举止、针线家务，讲到侍奉公婆、夫妻相处、教养子女、待客持家，传世的有光绪丁亥（1887年）赵国华作序的刻本，又有光绪戊申（1908年）大兴吴兆桂作序的重刻本。',
+  '书中所教是旧时礼教对女子的要求：三从四德、男外女内，乃至劝寡妇以身殉夫，都是那个时代的观念，今天只宜当作了解旧日家庭教育和妇女处境的史料来读，不可当作做人的准则。此书的全文，我们在能够查阅的公开文本中没有找到完整可靠的一本，所以这里是节选：录吴兆桂的序、正文开头的四十二句和结尾的八句，其中序和前二十四句都用两三种传本对校过，其余各句只见于一种传本；中间的部分从略。',
+];
+
+// The transcription's lines, headings ("## ") apart from paragraphs; its words are simplified already.
+function guixun() {
+  const file = fileURLToPath(new URL('zaoming/guixun.txt', import.meta.url));
+  const lines = readFileSync(file, 'utf8').split('\n').map((line) => line.trim());
+  const body = [];
+  const verses = [];
+  let inText = false;
+  for (const line of lines) {
+    if (line.startsWith('## ')) {
+      body.push(line.slice(3));
+      inText = line.startsWith('## 正文');
+    } else if (line !== '' && !line.startsWith('#')) {
+      body.push('　　' + line);
+      if (inText) verses.push(...line.split(/[，；。]/).filter(Boolean));
+    }
+  }
+  if (verses.length !== 50 || verses.some((verse) => verse.length !== 4))
+    throw new Error('闺训千字文: expected fifty lines of four characters');
+  return [...guixunIntro.map((paragraph) => '　　' + paragraph), '', ...body];
+}
+
 // ---- 朱子治家格言 -----------------------------------------------------------------------------
+
+// The copy writes 需 for 须 twice; the received text, and the other copies collated, have 须.
+const zhuziErrata = [['需分多润寡', '须分多润寡'], ['需平心暗想', '须平心暗想']];
 
 function zhuziJiaxun() {
   const path = require.resolve('chinese-poetry/dist/mengxue/zhuzijiaxun.json');
@@ -212,7 +271,7 @@ function zhuziJiaxun() {
     }
   }
   if (pending) throw new Error('朱子家训: a couplet is left open');
-  return lines;
+  return mended(lines.join('\n'), zhuziErrata, '朱子治家格言').split('\n');
 }
 
 // ---- 周易 -----------------------------------------------------------------------------------
@@ -256,6 +315,15 @@ function cleanClassicPunctuation(text) {
   return text.replaceAll('、', '，').replace(/[「」『』]/g, '');
 }
 
+// Mends to the edition, collated with the received text (the 通行本 as the Daizhige corpus's 易藏/易经/
+// 周易.txt holds it): two of its pause commas split a phrase (鞶带 the leather belt of 讼 上九; 维心亨,
+// which 彖 quotes whole), two characters are misread (大畜 初九 利已, 坎 九五 祗既平), and three
+// variant forms are written as simplified editions print them (闚 窥, 蔾 藜).
+const zhouyiErrata = [
+  ['之鞶，带', '之鞶带'], ['维心，亨', '维心亨'], ['有厉，利己', '有厉，利已'], ['衹既平', '祗既平'],
+  ['闚观', '窥观'], ['闚其户', '窥其户'], ['蒺蔾', '蒺藜'],
+];
+
 function zhouyi(gitDir) {
   const out = [];
   hexagrams.forEach(([name, fullName, sourceName], index) => {
@@ -274,14 +342,15 @@ function zhouyi(gitDir) {
 
     out.push('', `第${chineseNumber(number)}卦　${fullName}`);
     const judgmentText = judgment.slice(sourceName.length + 2).replace(/^[：、，]/, '');
-    out.push(`${name}：` + cleanClassicPunctuation(simplify(judgmentText)));
+    // The judgment opens with the name the text itself gives: 坎's reads 习坎.
+    out.push(`${simplify(sourceName)}：` + cleanClassicPunctuation(simplify(judgmentText)));
     for (const line of lines) {
       const [, label] = line.match(lineName);
       const text = line.replace(lineName, '');
       out.push(`${simplify(label)}：` + cleanClassicPunctuation(simplify(text)));
     }
   });
-  return out;
+  return mended(out.join('\n'), zhouyiErrata, '周易').split('\n');
 }
 
 // ---- output ---------------------------------------------------------------------------------
@@ -315,6 +384,7 @@ process.stdout.write([
   `#   b5 孝经: Kanripo KR1f0001 at commit ${gitHead(xiaojingDir)}`,
   `#   b6 孝悌歌: npm chinese-poetry ${poetryVersion}, dist/quantangshi/poet.song.22000.json (邵雍 训世孝弟诗)`,
   '#   b8 亲恩歌: transcription tools/classics/zaoming/qinen.txt',
+  '#   b10 闺训千字文: transcription tools/classics/zaoming/guixun.txt (an excerpt)',
   `#   b11 孔子与小儿论: yawnoc/yawnoc.github.io at commit ${gitHead(almanacDir)}, lit/little-child.cmd,`,
   '#       punctuated by tools/classics/zaoming/xiaoerlun.txt',
   `#   b12 朱子治家格言: npm chinese-poetry ${poetryVersion}, dist/mengxue/zhuzijiaxun.json`,
@@ -323,7 +393,45 @@ process.stdout.write([
   record('b5', '孝经', xiaojing(xiaojingDir)),
   record('b6', '孝悌歌', xiaotiGe()),
   record('b8', '亲恩歌', qinEnGe()),
+  record('b10', '闺训千字文（节选）', guixun()),
   record('b11', '孔子与小儿论', xiaoerLun(almanacDir)),
   record('b12', '朱子治家格言', zhuziJiaxun()),
   record('ZY001', '周易全书', zhouyi(zhouyiDir)),
 ].join('\n'));
+
+// ---- the hexagram table (KelBirth zhouyi) -------------------------------------------------------
+
+// With a fourth argument, the texts of ZY001 are also written as a table, one record per
+// hexagram, for the divination charts: the lines of the article itself, so that the two never
+// part.
+//   node build_classics.mjs KR1f0001 KR1a0001 yawnoc ../../content/KelBirth/zhouyi.rec \
+//       > ../../content/KelBirth/Noter.classics.rec
+import { writeFileSync } from 'node:fs';
+
+function hexagramTable(gitDir) {
+  const article = zhouyi(gitDir);
+  return hexagrams.map(([name, fullName], index) => {
+    const number = index + 1;
+    const at = article.indexOf(`第${chineseNumber(number)}卦　${fullName}`);
+    const texts = [];
+    for (let i = at + 1; at >= 0 && i < article.length && article[i] !== ''; ++i) texts.push(article[i]);
+    if (texts.length !== (number <= 2 ? 8 : 7)) throw new Error(`zhouyi ${number}: ${texts.length} texts`);
+    const fields = [['num', String(number)], ['gua', name], ['title', fullName], ['guaci', texts[0]],
+      ...texts.slice(1, 7).map((line, i) => [`yao${i + 1}`, line]), ['yong', texts[7] ?? '']];
+    return fields.map(([field, value]) => (value === '' ? `${field}:` : `${field}: ${value}`)).join('\n');
+  });
+}
+
+const hexagramTablePath = process.argv[5];
+if (hexagramTablePath) {
+  writeFileSync(hexagramTablePath, [
+    '# Generated by tools/classics/build_classics.mjs; do not edit by hand, run the tool again.',
+    `# The sixty-four hexagrams of ZY001 周易全书 (Kanripo KR1a0001 at commit ${gitHead(zhouyiDir)},`,
+    `# converted with opencc-js ${openccVersion}): num the received number, gua the name, title the`,
+    '# full name, guaci the judgment, yao1 to yao6 the line texts from the bottom, yong 用九 or 用六,',
+    '# each as the article gives it, with the name or label it opens with.',
+    '',
+    hexagramTable(zhouyiDir).join('\n\n'),
+    '',
+  ].join('\n'));
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Builds content/KelBirth/Noter.xiangxue.rec: the eight physiognomy classics of the 相学 menu, each a
 // short introduction of our own followed by the received public-domain text (whole where short, chosen
-// complete chapters where long).
+// complete chapters where long; where the only copies are garbled and no second edition can mend them,
+// an excerpt of the passages that read cleanly, marked 节选 in the title).
 //
 // Where a public repository reachable by the project's fetch holds a machine-readable copy, the text is
 // read from that snapshot at a pinned commit; otherwise it is a transcription kept beside this script in
@@ -124,7 +125,7 @@ const CLASSICS = [
     title: '冰鉴',
     intro: [
       '《冰鉴》是清代流传的一部相人之书，旧题曾国藩撰，一般认为是后人托名，借曾氏善于识人的名声刊行。书名取“以冰为镜”之意，全书分神骨、刚柔、容貌、情态、须眉、声音、气色七篇，不讲十二宫、流年一类的细目，而专论一个人的精神、骨相、性情与气度，被后人看作鉴别人才的读本。',
-      '书中许多见解，如“一身精神，具乎两目”“乍见观人情态”，讲的是察人的眼光，而不只是吉凶断语。下面是全书七篇的原文。今日流行本前面常冠有一段“邪正看眼鼻，真假看嘴唇”的口诀，那是另行流传的曾国藩相人诀，不属《冰鉴》本文，这里不录。书中的断语是旧时相术之见，读者宜作古籍来读。',
+      '书中许多见解，如“一身精神，具乎两目”“乍见观人情态”，讲的是察人的眼光，而不只是吉凶断语。下面是全书七篇的原文，底本是网上通行的本子，其中的误字已用几种印本对校改正。今日流行本前面常冠有一段“邪正看眼鼻，真假看嘴唇”的口诀，那是另行流传的曾国藩相人诀，不属《冰鉴》本文，这里不录。书中的断语是旧时相术之见，读者宜作古籍来读。',
     ],
     source: `${MIRROR_REPOSITORY} content/相/冰鉴.md`,
     body() {
@@ -139,9 +140,17 @@ const CLASSICS = [
         ...joinedParagraphs(section(all, name, file).lines, breaks),
       ]);
     },
+    // Mended by collation with printed editions as public pages reprint them (content/README.md names
+    // them): 唯石为镇, 动若水发, 别才而深思, 此贵征也, 杂路不在此格; the others are plain misprints of the copy.
     errata: [
       ['神之渭也', '神之谓也'],  // the snapshot's misprint
-      ['别人而深思', '别有深思'],
+      ['唯百为镇', '唯石为镇'],
+      ['动若木发', '动若水发'],
+      ['别人而深思', '别才而深思'],
+      ['出贵征也', '此贵征也'],
+      ['杂路不在此路', '杂路不在此格'],
+      ['故意底毁', '故意诋毁'],
+      ['临老一付须', '临老一副须'],
       ['面部如命，气色如运。命固宜整齐', '面部如命，气色如运。大命固宜整齐'],
       ['霍膘骁', '霍嫖姚'],  // 霍去病, 嫖姚校尉
       ['短毙遮口', '短髭遮口'],
@@ -207,27 +216,41 @@ const CLASSICS = [
   },
   {
     cid: '神相铁关刀',
-    title: '神相铁关刀',
+    title: '神相铁关刀（节选）',
     intro: [
       '《神相铁关刀》是清代的相书，题云谷山人撰。据其原序，作者在江右大安山华阳寺得异人传授此书，后游历四海，以“铁关刀”为名行相，书中自称出于陈希夷（陈抟）一系。全书四卷，文字通俗，好用堪舆家寻龙点穴的说法来讲相法，又把掌形与五行形局结合起来，在民间流传很广。',
-      '全书篇幅较长，这里选录卷一中相连的四篇全文：“观相格”以风水比相法，讲三停各自的来龙、穴位与朝案；“定形格诀”主张以手掌定五行形局；“五形五局”分述五种掌形所带的五行；“五行歌诀”则以七言歌诀描写金木水火土五形之人。原本个别字有残缺，以“□”标出。',
+      '此书流传的本子辗转抄刻，误字、脱字很多，又没有可以对校的善本，所以这里只是节选：从卷一的“观相格”“定形格诀”“五形五局”、卷三的“相颧秘诀”和卷四的“相有三不灵”中，录出文字通顺、可以确读的几段，凡有讹脱、读不通的句段一概从略，不作臆改。“观相格”以风水比相法，“定形格诀”主张以手掌定五行形局，“五形五局”分述掌形所带的五行，“相有三不灵”则是相家自己立下的规矩：哪些话不可对人明说。',
     ],
     source: `${MIRROR_REPOSITORY} content/相/神相铁关刀.md`,
     body() {
       const file = 'content/相/神相铁关刀.md';
-      const volume = section(sections(mirrorFile(file)), '卷一', file).lines;
-      const chapters = ['观相格', '定形格诀', '五形五局', '五行歌诀'];
-      const first = volume.indexOf(chapters[0]);
-      const end = volume.indexOf('相疾病生死秘诀');
-      if (first < 0 || end < first) fail(`${file}: 卷一 no longer holds the chosen chapters`);
-      return volume.slice(first, end).map((line) => (chapters.includes(line) ? {heading: line} : {paragraph: line}));
+      const all = sections(mirrorFile(file));
+      // Each chapter runs from its title line to the title of the chapter after it.
+      const chapter = (volume, name, next) => {
+        const lines = section(all, volume, file).lines;
+        const first = lines.indexOf(name);
+        const end = lines.indexOf(next);
+        if (first < 0 || end < first) fail(`${file}: ${volume} no longer holds ${name}`);
+        return [{heading: name}, ...lines.slice(first + 1, end).map((line) => ({paragraph: line}))];
+      };
+      return [
+        ...chapter('卷一', '观相格', '定形格诀'), ...chapter('卷一', '定形格诀', '五形五局'),
+        ...chapter('卷一', '五形五局', '五行歌诀'), ...chapter('卷三', '相颧秘诀', '相颈秘诀'),
+        ...chapter('卷四', '相有三不灵', '此书有四秘'),
+      ];
     },
     errata: [
-      ['辅粥、两耳', '辅弼、两耳'],
-      ['输粥夹耳', '辅弼夹耳'],
       ['包里不泄', '包裹不泄'],
-      ['眼长颧起面字', '眼长颧起面□字'],
-      ['须锁喉．则不发也', '须锁喉，则不发也'],  // a character is lost: the line has six of its seven
+    ],
+    // Only what reads cleanly: the chapters' garbled paragraphs (陷矶, 井为薄露, 颐百, 凝油浊, 面赤微寒, 都面上
+    // 臃肿 and the like) are left out rather than guessed at.
+    excerpt: [
+      {heading: '观相格', as: '观相格（节录）'}, {opening: '观相之法'}, {opening: '至如看眼看耳'},
+      {heading: '定形格诀', as: '定形格诀（节录）'}, {opening: '云谷子曰'},
+      {heading: '五形五局', as: '五形五局（节录）'}, {opening: '木形掌瘦'}, {opening: '如面红是带火，额高'},
+      {opening: '金形掌圆厚'}, {opening: '如头圆、面微方'}, {opening: '水形掌肉浮胀'}, {opening: '如面浮胀'},
+      {heading: '相颧秘诀', as: '相颧秘诀（节录）'}, {opening: '颧高则作事有权'},
+      {heading: '相有三不灵'}, {opening: '无运者不可谓无'}, {opening: '凶暴者不可说明'}, {opening: '命将尽者不可直说'},
     ],
   },
   {
@@ -265,10 +288,10 @@ const CLASSICS = [
   },
   {
     cid: '麻衣相法',
-    title: '麻衣相法',
+    title: '麻衣相法（节选）',
     intro: [
       '《麻衣相法》又称《麻衣神相》，相传为五代宋初麻衣道者所传，陈抟从其学相，后人辑其说为书。它是中国面相学流传最广的读本，十二宫、五官、三停、流年部位等说法，多经此书普及民间，后来的《神相全编》也以它为开卷。',
-      '全书篇幅较长，这里选录开卷的“相说”与“十观”、“五法”三篇全文。“相说”总论看相的次第；“十观”依次讲威仪、精神、清浊、头额、五岳三停、五官六府、腰背、手足、声音心田、形局五行十个方面；“五法”则归结为择交在眼、问贵在眼、问富在鼻、问寿在神、求全在声五条。',
+      '这里节选开卷的“相说”“十观”“五法”三篇。“相说”总论看相的次第；“十观”依次讲威仪、精神、清浊、头额、五岳三停、五官六府、腰背、手足、声音心田、形局五行十个方面；“五法”归结为择交在眼、问贵在眼、问富在鼻、问寿在神、求全在声五条。今天通行的本子出自一个机器识读的扫描本，误字很多，《神相全编》所收的同一篇也出自同源，找不到可以对校的善本，所以只录文字可以确读的段落：十观之中，第五观只录论三停的一段，第六至第八观（五官六府、腰背、手足）和第九观论心田、声音的两段从略，不作臆改。',
     ],
     source: `${MIRROR_REPOSITORY} content/相/麻衣神相.md`,
     body() {
@@ -288,6 +311,7 @@ const CLASSICS = [
     },
     errata: [
       ['寿天', '寿夭'],
+      ['万斟之舟', '万斛之舟'],  // a boat of ten thousand 斛; 斟 is misread
       ['不可忽诸', '不可忽诸。'],
       ['早岁钝貄', '早岁迍邅'],
       ['风眼', '凤眼'],
@@ -306,8 +330,33 @@ const CLASSICS = [
       ['术有眼无神', '未有眼无神'],
       ['术有神不足', '未有神不足'],
     ],
+    // Only what reads cleanly: the paragraphs with 木昏不惨, 此不湛也, 撰血, 宴鱼纫鱼, 益已害人, 纵焦枯烈 and the like
+    // are left out rather than guessed at.
+    excerpt: [
+      {heading: '相说'}, {opening: '大凡观人之相貌'}, {heading: '十观'},
+      {heading: '一取威仪'}, {opening: '如虎下山'}, {heading: '二看精神'}, {opening: '身如万斛之舟'},
+      {heading: '三取清浊'}, {opening: '但人体厚者'}, {heading: '四看头圆'}, {opening: '但人头为一身之主'},
+      {heading: '五看五岳三停', as: '五看五岳三停（节录）'}, {opening: '三停者'},
+      {heading: '九取声音心田', as: '九取声音心田（节录）'}, {opening: '诀曰'},
+      {heading: '十观形局五行'}, {opening: '形局者'}, {opening: '五行者'},
+      {heading: '五法'}, {opening: '择交在眼'},
+    ],
   },
 ];
+
+// Keeps of a classic only the headings and paragraphs its excerpt names, in the text's order; each
+// selector must match exactly one block, so that a changed source cannot slip through unnoticed.
+function excerpted(blocks, selectors, cid) {
+  const chosen = new Map();
+  for (const selector of selectors) {
+    const matches = blocks.filter((block) => (selector.heading
+      ? block.heading === selector.heading
+      : block.paragraph && block.paragraph.startsWith(selector.opening)));
+    if (matches.length !== 1) fail(`${cid}: excerpt "${selector.heading || selector.opening}" matches ${matches.length} blocks`);
+    chosen.set(matches[0], selector.as ? {heading: selector.as} : matches[0]);
+  }
+  return blocks.filter((block) => chosen.has(block)).map((block) => chosen.get(block));
+}
 
 // Applies each erratum to the whole text once; an erratum that no longer matches stops the build.
 function applyErrata(blocks, errata, cid) {
@@ -340,6 +389,7 @@ function mergeLines(blocks, merges) {
 function recordLines(classic) {
   let blocks = mergeLines(classic.body(), classic.merge || []);
   blocks = applyErrata(blocks, classic.errata, classic.cid);
+  if (classic.excerpt) blocks = excerpted(blocks, classic.excerpt, classic.cid);
   const lines = classic.intro.map((text) => INDENT + text);
   lines.push('');
   for (const block of blocks) {
