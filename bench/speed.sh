@@ -3,7 +3,7 @@
 #   - start-up until the main window is mapped, and peak resident memory after idling, against a
 #     bare Qt window of the same title and size (bench/minimal_window), the runs interleaved;
 #   - the first 四柱八字排盘 chart of a run, from the key that opens it to the window painted;
-#   - moravel-cli zeji 嫁娶 over a year;
+#   - moravel-cli zeji 嫁娶 over a year, beside moravel-cli number 1, the cost of any process;
 #   - a year of almanac days from moravel-cli almanac FROM TO, against lunar-javascript working
 #     out the same fields in one Node process (bench/almanac_year.mjs; skipped unless
 #     `npm ci` has been run in tools/almanac).
@@ -53,7 +53,8 @@ now_ns() { date +%s%N; }
 field() { awk -v name="$2" '$1 == name {print $2}' "$1"; }
 
 echo "start-up ($runs runs each, interleaved)"
-: >"$work/bare.ms"; : >"$work/bare.kib"; : >"$work/moravel.ms"; : >"$work/moravel.kib"
+: >"$work/bare.ms"; : >"$work/bare.kib"; : >"$work/bare.cpu"
+: >"$work/moravel.ms"; : >"$work/moravel.kib"; : >"$work/moravel.cpu"
 i=0
 while [ "$i" -lt "$runs" ]; do
     for who in bare moravel; do
@@ -62,13 +63,18 @@ while [ "$i" -lt "$runs" ]; do
             { echo "speed.sh: $who did not start:" >&2; cat "$work/run.err" >&2; exit 1; }
         field "$work/run" mapped_ms >>"$work/$who.ms"
         field "$work/run" peak_rss_kib >>"$work/$who.kib"
+        field "$work/run" cpu_ms >>"$work/$who.cpu"
     done
     i=$((i + 1))
 done
 bare_ms=$(median <"$work/bare.ms"); moravel_ms=$(median <"$work/moravel.ms")
 bare_kib=$(median <"$work/bare.kib"); moravel_kib=$(median <"$work/moravel.kib")
+bare_cpu=$(median <"$work/bare.cpu"); moravel_cpu=$(median <"$work/moravel.cpu")
 printf '  window mapped     bare Qt %6.1f ms   Moravel %6.1f ms   ratio %sx (target <= 1.3)\n' \
     "$bare_ms" "$moravel_ms" "$(ratio "$moravel_ms" "$bare_ms")"
+# Processor time until then tells the program's own work apart from waiting on a busy machine.
+printf '  cpu until mapped  bare Qt %6d ms   Moravel %6d ms   ratio %sx\n' \
+    "$bare_cpu" "$moravel_cpu" "$(ratio "$moravel_cpu" "$bare_cpu")"
 printf '  peak memory       bare Qt %6d KiB  Moravel %6d KiB  ratio %sx (target <= 2)\n' \
     "$bare_kib" "$moravel_kib" "$(ratio "$moravel_kib" "$bare_kib")"
 
@@ -97,6 +103,8 @@ time_ms() {
 }
 
 echo "moravel-cli ($runs runs each)"
+floor=$(time_ms "$bin/moravel-cli" number 1)
+printf '  number 1          %6d ms (the floor: starting the process and one lookup)\n' "$floor"
 zeji=$(time_ms "$bin/moravel-cli" zeji 嫁娶 2026-01-01 2026-12-31)
 printf '  zeji 嫁娶, a year  %6d ms (target <= 40)\n' "$zeji"
 almanac=$(time_ms "$bin/moravel-cli" almanac 2026-01-01 2026-12-31)
