@@ -1,9 +1,11 @@
 #include "app/settings.h"
 
-#include "pages/chart_page.h"
+#include "app/chart_host.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -76,6 +78,18 @@ bool& testing()
     return on;
 }
 
+QString& folderBeforeApplication()
+{
+    static QString folder;
+    return folder;
+}
+
+QString programFolder()
+{
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                        : folderBeforeApplication();
+}
+
 QString userConfigFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -89,11 +103,11 @@ QStringList machineConfigFolders()
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation);
     if (!folders.isEmpty())
         folders.removeFirst();
-    const QString programFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
+    const QString program = QDir(programFolder()).absolutePath();
     QStringList machine;
     for (const QString& folder : folders) {
         const QString path = QDir(folder).absolutePath();
-        if (path == programFolder || path.startsWith(programFolder + u'/'))
+        if (path == program || path.startsWith(program + u'/'))
             continue;
         machine.prepend(path);
     }
@@ -106,7 +120,7 @@ Locations locations()
         return testLocations();
     Locations found;
     const QDir user(userConfigFolder());
-    found.settingsFiles << QDir(QCoreApplication::applicationDirPath()).filePath(settingsFileName);
+    found.settingsFiles << QDir(programFolder()).filePath(settingsFileName);
     for (const QString& folder : machineConfigFolders())
         found.settingsFiles << QDir(folder).filePath(settingsFileName);
     found.settingsFiles << user.filePath(settingsFileName);
@@ -145,6 +159,17 @@ std::unique_ptr<QSettings> startPageSettings()
 const QString entertainmentNoticeKey = QStringLiteral("Notices/EntertainmentNoticeShown");
 
 } // namespace
+
+void FindProgramBeforeApplication(const char* argv0)
+{
+    QString program;
+#ifdef Q_OS_LINUX
+    program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+#endif
+    if (program.isEmpty())
+        program = QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath();
+    folderBeforeApplication() = QFileInfo(program).absolutePath();
+}
 
 QStringList SettingList(Setting key)
 {
