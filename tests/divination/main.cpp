@@ -1,3 +1,4 @@
+#include "chart_html_tests.h"
 #include "hexagram_tests.h"
 #include "liuyao_tests.h"
 #include "meihua_tests.h"
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     MeihuaTests meihua;
     LiuyaoTests liuyao;
     ZiweiTests ziwei;
-    return RunTestObjects(argc, argv, {&hexagram, &meihua, &liuyao, &ziwei});
+    ChartHtmlTests charts;
+    return RunTestObjects(argc, argv, {&hexagram, &meihua, &liuyao, &ziwei, &charts});
 }
