@@ -5,8 +5,11 @@
 #include "calendar/four_pillars.h"
 #include "divination/hexagram_texts.h"
 #include "divination/liuyao.h"
+#include "divination/liuyao_html.h"
 #include "divination/meihua.h"
+#include "divination/meihua_html.h"
 #include "divination/ziwei.h"
+#include "divination/ziwei_html.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +64,50 @@ void ziweiChart(benchmark::State& state)
     }
 }
 BENCHMARK(ziweiChart)->Unit(benchmark::kMicrosecond);
+
+// The same three as their windows draw them: the chart, its texts and its rich text.
+const CastHeading heading{QStringLiteral("欧阳明华"), QStringLiteral("问今年的事业")};
+
+void meihuaChartHtml(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::optional<MeihuaChart> chart = MeihuaByTime(moment);
+        benchmark::DoNotOptimize(
+            MeihuaChartHtml(*chart, heading, LookUpHexagramText(KingWenNumber(chart->main)),
+                            LookUpHexagramText(KingWenNumber(chart->changed))));
+    }
+}
+BENCHMARK(meihuaChartHtml)->Unit(benchmark::kMicrosecond);
+
+void liuyaoChartHtml(benchmark::State& state)
+{
+    CoinTosser tosser(20260425);
+    for (auto _ : state) {
+        QList<CoinToss> tosses;
+        std::array<int, 6> values{};
+        for (int& value : values) {
+            tosses << tosser.toss();
+            value = tosses.back().value();
+        }
+        const std::optional<LiuyaoChart> chart = LiuyaoChartOf(values, moment);
+        benchmark::DoNotOptimize(
+            LiuyaoChartHtml(*chart, LiuyaoCast::Coins, tosses, heading,
+                            LookUpHexagramText(KingWenNumber(chart->main)),
+                            LookUpHexagramText(KingWenNumber(chart->changed))));
+    }
+}
+BENCHMARK(liuyaoChartHtml)->Unit(benchmark::kMicrosecond);
+
+void ziweiChartHtml(benchmark::State& state)
+{
+    int day = 0;
+    for (auto _ : state) {
+        const std::optional<ZiweiChart> chart =
+            ZiweiChartOf(QDate(1980, 1, 1).addDays(day++ % 3650), 8, Sex::Female);
+        benchmark::DoNotOptimize(ZiweiChartHtml(*chart, heading.name, moment.date()));
+    }
+}
+BENCHMARK(ziweiChartHtml)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
