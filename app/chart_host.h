@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QUrl>
+
 class TFrmmain;
 
-// The built-in chart host: the chart page that 四柱八字排盘 opens is served inside the program,
-// its form filled from the window's current subject. The default of the configured chart host
-// (Setting::ChartServiceHost) names it; a configured external host takes its place. Safe to
-// call again: the handler is installed once and follows the window given last.
-void ServeBuiltInCharts(TFrmmain& window);
+// The built-in chart host: chart pages that Moravel draws itself, in windows of its own, so that
+// they open at once and need no network. It is the default of the configured chart host
+// (Setting::ChartServiceHost); a configured outside host takes its place, and its pages open in
+// a web page window.
+inline constexpr char16_t BuiltInChartHostAddress[] = u"moravel://chart";
+
+// Whether the address is a page of the built-in host.
+bool IsBuiltInChartPage(const QUrl& address);
+
+// Opens the chart page of the address: a built-in one in its own window, its form filled from
+// the main window's current subject; any other address in a web page window with the caption.
+void OpenChartPage(TFrmmain& window, const QString& caption, const QUrl& address);

@@ -1,7 +1,7 @@
 #include "app/help.h"
 
+#include "app/help_window.h"
 #include "app/main_window.h"
-#include "app/web_page_window.h"
 #include "core/show_info.h"
 
 #include <QCoreApplication>
@@ -25,5 +25,5 @@ void OpenHelp(TFrmmain& window, const CatalogueItem&)
         ShowInfo(QStringLiteral("找不到帮助文件：") + QDir::toNativeSeparators(index));
         return;
     }
-    ShowWebPage(QStringLiteral("帮助主题"), QUrl::fromLocalFile(index), &window);
+    ShowHelp(index, &window);
 }

@@ -10,6 +10,7 @@
 #include "app/result_view.h"
 #include "app/settings.h"
 #include "app/side_bar.h"
+#include "app/web_browser.h"
 #include "calendar/date_cn.h"
 #include "core/chinese_fonts.h"
 #include "core/dialog_controls.h"
@@ -29,7 +30,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace {
 
@@ -40,10 +40,10 @@ constexpr int statusBarHeight = 20;
 constexpr int menuBarHeight = 22;
 constexpr QSize outerSize(800, 600);
 
-QWebEngineView* createBrowser(const QString& objectName, QWidget* parent)
+WebBrowser* createBrowser(const QString& objectName, QWidget* parent)
 {
     // Hidden until the promotion panel has something to show.
-    auto* browser = new QWebEngineView(parent);
+    auto* browser = new WebBrowser(parent);
     browser->setObjectName(objectName);
     browser->hide();
     return browser;
@@ -137,7 +137,8 @@ void TFrmmain::FormCloseQuery(QCloseEvent* event)
 
 void TFrmmain::ShowResultPane()
 {
-    personPanel->hide();
+    if (person)
+        person->hide();
     resultView->show();
     resultView->raise();
 }
@@ -219,10 +220,6 @@ void TFrmmain::createWorkArea(QWidget* parent)
     resultView = new ResultView(RzPanel4);
     RzMemo1 = resultView->RzMemo1;
     layout->addWidget(resultView, 0, 0);
-    personPanel = new PersonPanel(
-        subject, [this](QChar& key) { NameAKeyPress(key); },
-        [this](QChar& key) { NameBKeyPress(key); }, RzPanel4);
-    layout->addWidget(personPanel, 0, 0);
 
     Memo1 = new QPlainTextEdit(RzPanel4);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -230,43 +227,56 @@ void TFrmmain::createWorkArea(QWidget* parent)
 
     resultPane = std::make_unique<MemoResultPane>(
         RzMemo1, [this] { ShowResultPane(); }, [this] { ScrollResultToTop(); });
-    personPanel->wireReading(PersonReading::NameAnalysis, [this] { RzBitBtn11Click(); });
-    personPanel->wireReading(PersonReading::ThreeTalents, [this] { RzBitBtn3Click(); });
-    personPanel->wireReading(PersonReading::BloodType, [this] { RzBitBtn7Click(); });
-    personPanel->wireReading(PersonReading::Zodiac, [this] { RzBitBtn9Click(); });
-    personPanel->wireReading(PersonReading::StarSign, [this] { RzBitBtn10Click(); });
-    personPanel->wireReading(PersonReading::Birthday, [this] { RzBitBtn5Click(); });
-    personPanel->wireReading(PersonReading::Year, [this] { RzBitBtnsaveClick(); });
-    personPanel->wireReading(PersonReading::EmotionalQuotient,
-                             [this] { EmotionalQuotientClick(); });
-    personPanel->wireReading(PersonReading::Strength, [this] { StrengthClick(); });
-    personPanel->wireReading(PersonReading::Celebrities, [this] { CelebritiesClick(); });
-    personPanel->wireReading(PersonReading::Health, [this] { HealthClick(); });
-    personPanel->wireReading(PersonReading::Advice, [this] { AdviceClick(); });
-    personPanel->wireReading(PersonReading::Flaws, [this] { FlawsClick(); });
-    connect(personPanel, &PersonPanel::closeRequested, this, &TFrmmain::closePersonPanel);
     connect(resultView, &ResultView::backRequested, this, &TFrmmain::showPersonPanel);
+}
+
+PersonPanel* TFrmmain::personPanel()
+{
+    if (person)
+        return person;
+    person = new PersonPanel(
+        subject, [this](QChar& key) { NameAKeyPress(key); },
+        [this](QChar& key) { NameBKeyPress(key); }, RzPanel4);
+    person->hide();
+    static_cast<QGridLayout*>(RzPanel4->layout())->addWidget(person, 0, 0);
+    person->wireReading(PersonReading::NameAnalysis, [this] { RzBitBtn11Click(); });
+    person->wireReading(PersonReading::ThreeTalents, [this] { RzBitBtn3Click(); });
+    person->wireReading(PersonReading::BloodType, [this] { RzBitBtn7Click(); });
+    person->wireReading(PersonReading::Zodiac, [this] { RzBitBtn9Click(); });
+    person->wireReading(PersonReading::StarSign, [this] { RzBitBtn10Click(); });
+    person->wireReading(PersonReading::Birthday, [this] { RzBitBtn5Click(); });
+    person->wireReading(PersonReading::Year, [this] { RzBitBtnsaveClick(); });
+    person->wireReading(PersonReading::EmotionalQuotient, [this] { EmotionalQuotientClick(); });
+    person->wireReading(PersonReading::Strength, [this] { StrengthClick(); });
+    person->wireReading(PersonReading::Celebrities, [this] { CelebritiesClick(); });
+    person->wireReading(PersonReading::Health, [this] { HealthClick(); });
+    person->wireReading(PersonReading::Advice, [this] { AdviceClick(); });
+    person->wireReading(PersonReading::Flaws, [this] { FlawsClick(); });
+    AddPersonPanelButtons(*this, *person);
+    connect(person, &PersonPanel::closeRequested, this, &TFrmmain::closePersonPanel);
+    return person;
 }
 
 void TFrmmain::showPersonPanel()
 {
     resultView->hide();
-    personPanel->show();
-    personPanel->raise();
+    personPanel()->show();
+    personPanel()->raise();
 }
 
 void TFrmmain::closePersonPanel()
 {
     // What lay under the panel (picture or centre browser) shows again as it was.
-    personPanel->hide();
+    if (person)
+        person->hide();
     resultView->hide();
 }
 
 void TFrmmain::runPersonReading(PersonReading reading)
 {
-    if (!personPanel->entryFault(reading).isEmpty())
+    if (!personPanel()->entryFault(reading).isEmpty())
         showPersonPanel();
-    personPanel->runReading(reading);
+    personPanel()->runReading(reading);
 }
 
 void TFrmmain::RzBitBtn11Click()

@@ -1,13 +1,13 @@
 #include "app/promotion_panel.h"
 
 #include "app/promotion_list.h"
+#include "app/web_browser.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
-#include <QWebEngineView>
 
 #include <algorithm>
 #include <limits>
@@ -63,7 +63,7 @@ std::optional<QByteArray> fetch(QNetworkAccessManager& network, const QUrl& url,
     return reply->readAll();
 }
 
-void hideBrowser(QWebEngineView* browser, int top)
+void hideBrowser(WebBrowser* browser, int top)
 {
     browser->hide();
     browser->move(browser->x(), top);
@@ -71,7 +71,7 @@ void hideBrowser(QWebEngineView* browser, int top)
 
 } // namespace
 
-PromotionPanel::PromotionPanel(QWebEngineView* centreBrowser, QWebEngineView* bannerBrowser,
+PromotionPanel::PromotionPanel(WebBrowser* centreBrowser, WebBrowser* bannerBrowser,
                                QPlainTextEdit* listBox, QObject* parent)
     : QObject(parent), EmbeddedWB1(centreBrowser), EmbeddedWB2(bannerBrowser), Memo1(listBox)
 {
@@ -161,8 +161,7 @@ void PromotionPanel::Timer2Timer()
     tick(Timer2, EmbeddedWB1, u"0", CenterPromoOn, CenterPromoIndex);
 }
 
-void PromotionPanel::tick(QTimer& timer, QWebEngineView* browser, QStringView kind, int on,
-                          int& index)
+void PromotionPanel::tick(QTimer& timer, WebBrowser* browser, QStringView kind, int on, int& index)
 {
     if (Memo1->toPlainText().trimmed().isEmpty() || on == 0)
         return;
@@ -177,7 +176,7 @@ void PromotionPanel::tick(QTimer& timer, QWebEngineView* browser, QStringView ki
         // An unusable line of the browser's own is passed over, keeping the interval, so that
         // the next tick goes on with the line after it.
         if (page.use == PromoLineUse::Show) {
-            browser->setUrl(page.address);
+            browser->load(page.address);
             if (page.seconds == 0)
                 timer.stop();
             else

@@ -157,7 +157,11 @@ void AddResultFileButtons(TFrmmain& window)
                                                caption(id)),
                id);
     }
-    follow(window.personPanel->addFooterButton(QStringLiteral("PersonPanel_OpenRecordItem"),
-                                               caption(u"OpenRecordItem")),
-           u"OpenRecordItem");
+}
+
+void AddPersonPanelButtons(TFrmmain& window, PersonPanel& panel)
+{
+    FollowAction(panel.addFooterButton(QStringLiteral("PersonPanel_OpenRecordItem"),
+                                       ItemCaption(*FindCatalogueItem(u"OpenRecordItem"))),
+                 CatalogueAction(window, u"OpenRecordItem"));
 }

@@ -6,6 +6,7 @@
 class QFileDialog;
 class QPlainTextEdit;
 class QWidget;
+class PersonPanel;
 class TFrmmain;
 struct CatalogueItem;
 struct CurrentSubject;
@@ -61,6 +62,8 @@ void SaveResultCommand(TFrmmain& window, const CatalogueItem& item);
 void OpenRecordCommand(TFrmmain& window, const CatalogueItem& item);
 
 // The three file items as buttons that follow their actions: 保存测算, 另存测算 and 打开记录 in
-// the result view's row beside 返回, and 打开记录 on the person panel as well, so that a saved
-// record opens before any reading.
+// the result view's row beside 返回.
 void AddResultFileButtons(TFrmmain& window);
+// 打开记录 on the person panel as well, so that a saved record opens before any reading; added
+// when the panel is made.
+void AddPersonPanelButtons(TFrmmain& window, PersonPanel& panel);

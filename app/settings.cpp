@@ -1,9 +1,11 @@
 #include "app/settings.h"
 
-#include "pages/chart_page.h"
+#include "app/chart_host.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -75,6 +77,18 @@ bool& testing()
     return on;
 }
 
+QString& folderBeforeApplication()
+{
+    static QString folder;
+    return folder;
+}
+
+QString programFolder()
+{
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                        : folderBeforeApplication();
+}
+
 QString userConfigFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -85,7 +99,7 @@ Locations locations()
     if (testing())
         return testLocations();
     Locations found;
-    found.settingsFiles << QDir(QCoreApplication::applicationDirPath()).filePath(settingsFileName)
+    found.settingsFiles << QDir(programFolder()).filePath(settingsFileName)
                         << QDir(userConfigFolder()).filePath(settingsFileName);
 #ifndef Q_OS_WIN
     found.startPageFile = QDir(userConfigFolder()).filePath(QStringLiteral("registry.ini"));
@@ -119,6 +133,17 @@ std::unique_ptr<QSettings> startPageSettings()
 }
 
 } // namespace
+
+void FindProgramBeforeApplication(const char* argv0)
+{
+    QString program;
+#ifdef Q_OS_LINUX
+    program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+#endif
+    if (program.isEmpty())
+        program = QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath();
+    folderBeforeApplication() = QFileInfo(program).absolutePath();
+}
 
 QStringList SettingList(Setting key)
 {

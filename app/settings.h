@@ -33,6 +33,11 @@ bool IsConfigured(Setting key);
 QString SettingName(Setting key); // its key in the settings file
 QString SettingDefault(Setting key);
 
+// For the program's entry, so that settings can be read before the application object exists:
+// where the program lies, from its first argument (on Linux from the running executable itself).
+// Qt's application name must be set first, since the user's folder is named after it.
+void FindProgramBeforeApplication(const char* argv0);
+
 // The address of a page of the online chart service; empty while no service is configured.
 QUrl ChartServiceAddress(const QString& path);
 

@@ -71,24 +71,22 @@ constexpr SideBarGroup groups[] = {
 };
 // clang-format on
 
-// Links in a row of several get less room to each side.
-QString linkStyle(int columns)
-{
-    return QStringLiteral(
-               "QPushButton { text-align: left; padding: 2px %1px; color: #7a1717; border: none; }"
-               "QPushButton:hover { color: #c0392b; text-decoration: underline; }"
-               "QPushButton:focus { color: #c0392b; }"
-               "QPushButton:disabled { color: #a89a85; }")
-        .arg(columns > 1 ? 8 : 14);
-}
+// One style sheet for the whole column, cheaper to apply than one for each link. Links in a row
+// of several get less room to each side. The headings stay in the regular weight: a bold face
+// of the Chinese font would be loaded for them alone, at start-up.
+constexpr char16_t sideBarStyle[] =
+    u"QPushButton { text-align: left; padding: 2px 14px; color: #7a1717; border: none; }"
+    u"QPushButton[inRow=\"true\"] { padding: 2px 8px; }"
+    u"QPushButton:hover { color: #c0392b; text-decoration: underline; }"
+    u"QPushButton:focus { color: #c0392b; }"
+    u"QPushButton:disabled { color: #a89a85; }"
+    u"QLabel { color: #5b3a0e; padding: 3px 8px 2px 8px; border-bottom: 1px solid #d8c193;"
+    u" background: transparent; }";
 
 QLabel* createHeading(const QString& caption, QWidget* parent)
 {
     auto* heading = new QLabel(caption, parent);
     heading->setObjectName(QStringLiteral("SideSection_") + caption);
-    heading->setStyleSheet(
-        QStringLiteral("QLabel { color: #5b3a0e; font-weight: bold; padding: 3px 8px 2px 8px;"
-                       " border-bottom: 1px solid #d8c193; background: transparent; }"));
     return heading;
 }
 
@@ -162,6 +160,7 @@ QWidget* CreateSideBarLinks(TFrmmain& window, QWidget* parent)
 {
     auto* column = new QWidget(parent);
     column->setObjectName(QStringLiteral("SideLinks"));
+    column->setStyleSheet(QString::fromUtf16(sideBarStyle));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -184,7 +183,7 @@ QWidget* CreateSideBarLinks(TFrmmain& window, QWidget* parent)
                 button = IsMenu(*item) ? createMenuLink(window, *item, column)
                                        : createItemLink(window, *item, column);
             }
-            button->setStyleSheet(linkStyle(section.columns));
+            button->setProperty("inRow", section.columns > 1);
             grid->addWidget(button, count / section.columns, count % section.columns);
             ++count;
         }

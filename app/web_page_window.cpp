@@ -3,13 +3,13 @@
 #include "app/chart_host.h"
 #include "app/command_catalogue.h"
 #include "app/main_window.h"
+#include "app/web_browser.h"
 #include "core/dialog_controls.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 QPointer<TFrmInterInfo> FrmInterInfo;
 
@@ -41,7 +41,7 @@ TFrmInterInfo::TFrmInterInfo(const QUrl& startAddress, QWidget* parent)
     tools->addStretch(1);
     layout->addWidget(RzPanel1);
 
-    EmbeddedWB1 = new QWebEngineView(this);
+    EmbeddedWB1 = new WebBrowser(this);
     EmbeddedWB1->setObjectName(QStringLiteral("EmbeddedWB1"));
     layout->addWidget(EmbeddedWB1, 1);
 
@@ -88,8 +88,5 @@ TFrmInterInfo* ShowWebPage(const QString& caption, const QUrl& startAddress, QWi
 
 void ChartPageByHint(TFrmmain& window, const CatalogueItem& item)
 {
-    // Installed on first use: reaching the browser profile starts the whole web engine, which
-    // start-up of the main window should not wait for.
-    ServeBuiltInCharts(window);
-    ShowWebPage(ItemCaption(item), QUrl(ItemHint(item)), &window);
+    OpenChartPage(window, ItemCaption(item), QUrl(ItemHint(item)));
 }

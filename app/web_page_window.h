@@ -6,8 +6,8 @@
 
 class QFrame;
 class QPushButton;
-class QWebEngineView;
 class TFrmmain;
+class WebBrowser;
 struct CatalogueItem;
 
 // A modeless browser window that always knows the page it was opened with: 刷新 reloads,
@@ -18,11 +18,11 @@ class TFrmInterInfo : public QWidget
 public:
     TFrmInterInfo(const QUrl& startAddress, QWidget* parent = nullptr);
 
-    QFrame* RzPanel1 = nullptr;       // tool bar
-    QPushButton* RzBitBtn1 = nullptr; // 刷新
-    QPushButton* RzBitBtn2 = nullptr; // 返回
-    QPushButton* RzBitBtn3 = nullptr; // 退出
-    QWebEngineView* EmbeddedWB1 = nullptr;
+    QFrame* RzPanel1 = nullptr;        // tool bar
+    QPushButton* RzBitBtn1 = nullptr;  // 刷新
+    QPushButton* RzBitBtn2 = nullptr;  // 返回
+    QPushButton* RzBitBtn3 = nullptr;  // 退出
+    WebBrowser* EmbeddedWB1 = nullptr; // starts the web engine with its first page
 
     QUrl startAddress() const { return start; }
 
@@ -46,6 +46,6 @@ extern QPointer<TFrmInterInfo> FrmInterInfo;
 TFrmInterInfo* ShowWebPage(const QString& caption, const QUrl& startAddress,
                            QWidget* parent = nullptr);
 
-// A chart page of the online chart service: ShowWebPage with the item's hint as address and
-// its caption as caption.
+// A chart page of the chart service: the item's hint as address and its caption as caption, in
+// a window of its own where the program draws the chart itself (chart_host.h), else ShowWebPage.
 void ChartPageByHint(TFrmmain& window, const CatalogueItem& item);

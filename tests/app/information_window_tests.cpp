@@ -5,9 +5,11 @@
 #include "app/about_box.h"
 #include "app/command_catalogue.h"
 #include "app/help.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/service_window.h"
 #include "app/settings.h"
+#include "app/web_browser.h"
 #include "app/web_page_window.h"
 
 #include <QAction>
@@ -19,7 +21,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 
 namespace {
 
@@ -128,6 +129,10 @@ void InformationWindowTests::webPageWindowReturnsToItsStartAddress()
     QCOMPARE(page->size(), QSize(720, 540));
     QVERIFY(!page->isModal());
     QTRY_COMPARE_WITH_TIMEOUT(page->EmbeddedWB1->url(), start, 20000);
+    // The first page started the engine, in a module of its own.
+    QVERIFY(WebEngineLoaded());
+    QVERIFY(page->EmbeddedWB1->engineView());
+    QCOMPARE(page->EmbeddedWB1->engineView()->metaObject()->className(), "QWebEngineView");
 
     page->EmbeddedWB1->load(next);
     QTRY_COMPARE_WITH_TIMEOUT(page->EmbeddedWB1->url(), next, 20000);
@@ -262,6 +267,20 @@ void InformationWindowTests::otherProductsFillTheirMenu()
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl(QStringLiteral("https://b.example/x"))});
 }
 
+void InformationWindowTests::helpReadsOnlyPagesOfItsSize()
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("big.html")), QByteArray(2 * 1024 * 1024, 'x'));
+    QDir(folder.path()).mkdir(QStringLiteral("folder.html"));
+    HelpBrowser browser;
+    for (const char* page : {"big.html", "folder.html", "missing.html"}) {
+        browser.setSource(QUrl::fromLocalFile(folder.filePath(QLatin1String(page))));
+        QVERIFY2(browser.toPlainText().startsWith(
+                     QStringLiteral("找不到帮助页“%1”").arg(QLatin1String(page))),
+                 page);
+    }
+}
+
 void InformationWindowTests::helpOpensOurPagesWithoutCompiledHelp()
 {
     QVERIFY2(QFile::exists(HelpIndexFile()), qPrintable(HelpIndexFile()));
@@ -270,11 +289,40 @@ void InformationWindowTests::helpOpensOurPagesWithoutCompiledHelp()
     QDir::setCurrent(folder.path());
     TFrmmain window;
     RunCatalogueCommand(window, u"dxBarButton50");
-    QPointer<TFrmInterInfo> page = FrmInterInfo.data();
-    QVERIFY(page);
-    QCOMPARE(page->startAddress(), QUrl::fromLocalFile(HelpIndexFile()));
+    QPointer<HelpWindow> help = FrmHelp.data();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(help->windowTitle(), QStringLiteral("帮助主题"));
+    QCOMPARE(help->Browser->source(), QUrl::fromLocalFile(HelpIndexFile()));
+    QCOMPARE(help->titleLabel->text(), QStringLiteral("Moravel 帮助"));
+    // The page's own banner is left to the window; its text and links are there.
+    const QString index = help->Browser->toPlainText();
+    QVERIFY(!index.startsWith(QStringLiteral("Moravel 帮助")));
+    QVERIFY2(index.contains(QStringLiteral("怎样使用")), qPrintable(index));
+    QVERIFY(!help->BackButton->isEnabled() && !help->ForwardButton->isEnabled());
+
+    // A link to another page stays in the window; 后退, 前进 and 目录 move through them.
+    help->Browser->setSource(QUrl(QStringLiteral("settings.html")));
+    QCOMPARE(help->Browser->source().fileName(), QStringLiteral("settings.html"));
+    QCOMPARE(help->titleLabel->text(), QStringLiteral("设置文件"));
+    QVERIFY(help->Browser->toPlainText().contains(QStringLiteral("ChartServiceHost")));
+    QVERIFY(help->BackButton->isEnabled());
+    QTest::mouseClick(help->BackButton, Qt::LeftButton);
+    QCOMPARE(help->Browser->source().fileName(), QStringLiteral("index.html"));
+    QVERIFY(help->ForwardButton->isEnabled());
+    QTest::mouseClick(help->ForwardButton, Qt::LeftButton);
+    QTest::mouseClick(help->HomeButton, Qt::LeftButton);
+    QCOMPARE(help->Browser->source().fileName(), QStringLiteral("index.html"));
+
+    // 帮助中心 opens a second window beside the first; Esc and 关闭 close them.
     QTest::mouseClick(window.RzButton2, Qt::LeftButton);
-    QVERIFY(FrmInterInfo && FrmInterInfo != page);
+    QPointer<HelpWindow> second = FrmHelp.data();
+    QVERIFY(second && second != help);
+    QCOMPARE(second->frameGeometry().topLeft(), help->frameGeometry().topLeft() + QPoint(24, 24));
+    QTest::keyClick(second->Browser, Qt::Key_Escape);
+    QTRY_VERIFY(second.isNull());
+    QTest::mouseClick(help->CloseButton, Qt::LeftButton);
+    QTRY_VERIFY(help.isNull());
 
     // Where the compiled help lies in the current folder, the desktop gets it.
     writeFile(folder.filePath(QStringLiteral("RUdadi.chm")), "ITSF");

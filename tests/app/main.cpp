@@ -12,12 +12,9 @@
 #include "test_support.h"
 
 #include "app/settings.h"
-#include "pages/chart_scheme.h"
 
 int main(int argc, char** argv)
 {
-    // The built-in chart host's scheme, as the program registers it before its application.
-    RegisterChartScheme();
     // No test reads or writes the settings and start page of the person running them.
     TemporarySettings settings;
     MainWindowTests mainWindow;

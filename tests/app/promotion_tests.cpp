@@ -6,6 +6,7 @@
 #include "app/promotion_panel.h"
 #include "app/result_view.h"
 #include "app/settings.h"
+#include "app/web_browser.h"
 #include "local_http_server.h"
 
 #include <QElapsedTimer>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -45,10 +45,10 @@ public:
         banner->setGeometry(0, 0, 792, 84);
         auto* work = new QWidget(&window);
         work->setGeometry(176, 84, 616, 410);
-        centre = new QWebEngineView(work);
+        centre = new WebBrowser(work);
         centre->setGeometry(2, 2, 595, 359);
         centre->hide();
-        bannerBrowser = new QWebEngineView(banner);
+        bannerBrowser = new WebBrowser(banner);
         bannerBrowser->setGeometry(-12, -16, 803, 107);
         bannerBrowser->hide();
         list = new QPlainTextEdit(work);
@@ -76,8 +76,8 @@ public:
     }
 
     QWidget window;
-    QWebEngineView* centre = nullptr;
-    QWebEngineView* bannerBrowser = nullptr;
+    WebBrowser* centre = nullptr;
+    WebBrowser* bannerBrowser = nullptr;
     QPlainTextEdit* list = nullptr;
     PromotionPanel* panel = nullptr;
 };
@@ -505,8 +505,8 @@ void PromotionPanelTests::timersRotateOnTheirOwn()
                   .arg(base),
               "11");
     PromotionHost host;
-    QSignalSpy banner(host.bannerBrowser, &QWebEngineView::urlChanged);
-    QSignalSpy centre(host.centre, &QWebEngineView::urlChanged);
+    QSignalSpy banner(host.bannerBrowser, &WebBrowser::urlChanged);
+    QSignalSpy centre(host.centre, &WebBrowser::urlChanged);
     host.panel->SetUp({.server = server.base(), .second = 20ms});
     QTRY_VERIFY(banner.size() >= 4 && centre.size() >= 4);
     for (int i = 0; i < 4; ++i) {
@@ -559,11 +559,11 @@ void PromotionPanelTests::personPanelAndResultViewCoverTheCentreBrowser()
     QVERIFY(shownAt(window.EmbeddedWB1));
 
     window.showPersonPanel();
-    QVERIFY(shownAt(window.personPanel));
+    QVERIFY(shownAt(window.personPanel()));
     window.ShowResultPane();
     QVERIFY(shownAt(window.RzMemo1));
     QTest::mouseClick(window.resultView->backButton, Qt::LeftButton);
-    QVERIFY(shownAt(window.personPanel));
-    QTest::mouseClick(window.personPanel->CloseButton, Qt::LeftButton);
+    QVERIFY(shownAt(window.personPanel()));
+    QTest::mouseClick(window.personPanel()->CloseButton, Qt::LeftButton);
     QVERIFY(shownAt(window.EmbeddedWB1));
 }

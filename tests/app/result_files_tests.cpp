@@ -105,11 +105,11 @@ void ResultFilesTests::fileButtonsStandBesideBackAndOnThePanel()
 
     // Before any reading, the panel opens a saved record into the result view.
     window.showPersonPanel();
-    auto* open = window.personPanel->findChild<QPushButton*>("PersonPanel_OpenRecordItem");
+    auto* open = window.personPanel()->findChild<QPushButton*>("PersonPanel_OpenRecordItem");
     QVERIFY(open && open->isVisible());
     chooseInDialog(record);
     QTest::mouseClick(open, Qt::LeftButton);
-    QVERIFY(window.resultView->isVisible() && !window.personPanel->isVisible());
+    QVERIFY(window.resultView->isVisible() && !window.personPanel()->isVisible());
     QCOMPARE(window.RzMemo1->toPlainText(), report);
 
     // Both save buttons propose the subject's name and save the pane.
