@@ -1,4 +1,5 @@
 #include "chart_html_tests.h"
+#include "chart_window_tests.h"
 #include "hexagram_tests.h"
 #include "liuyao_tests.h"
 #include "meihua_tests.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     LiuyaoTests liuyao;
     ZiweiTests ziwei;
     ChartHtmlTests charts;
-    return RunTestObjects(argc, argv, {&hexagram, &meihua, &liuyao, &ziwei, &charts});
+    ChartWindowTests windows;
+    return RunTestObjects(argc, argv, {&hexagram, &meihua, &liuyao, &ziwei, &charts, &windows});
 }
