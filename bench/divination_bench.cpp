@@ -1,19 +1,27 @@
 // The three 周易 charts as a window or moravel-cli asks for them, each against the 50 ms a
 // chart may take once the window is open; the four-pillar chart runs beside them as the anchor.
 // The hexagram texts are read from the program's own KelBirth.dll, which lies beside it.
+// The windows run offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "calendar/four_pillars.h"
+#include "core/current_subject.h"
 #include "divination/hexagram_texts.h"
 #include "divination/liuyao.h"
 #include "divination/liuyao_html.h"
+#include "divination/liuyao_window.h"
 #include "divination/meihua.h"
 #include "divination/meihua_html.h"
+#include "divination/meihua_window.h"
 #include "divination/ziwei.h"
 #include "divination/ziwei_html.h"
+#include "divination/ziwei_window.h"
+#include "pages/bazi_chart_window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
 
 namespace {
 
@@ -109,14 +117,58 @@ void ziweiChartHtml(benchmark::State& state)
 }
 BENCHMARK(ziweiChartHtml)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+// What the user waits for once the window is open: the draw button's work, the chart laid out
+// and painted. The four-pillar window is the anchor.
+CurrentSubject person()
 {
-    // The data files are found beside the executable, through the application's own path.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    CurrentSubject subject;
+    subject.Surname = QStringLiteral("欧阳");
+    subject.GivenName = QStringLiteral("明华");
+    subject.BirthDateText = QStringLiteral("1984-05-01");
+    subject.BirthTimeText = QStringLiteral("时:08");
+    return subject;
 }
+
+void drawInWindow(benchmark::State& state, ChartWindow& window)
+{
+    window.show();
+    for (auto _ : state) {
+        window.draw();
+        window.repaint();
+    }
+}
+
+void baziWindowAnchor(benchmark::State& state)
+{
+    BaziChartWindow window(ChartRequest{QStringLiteral("欧阳明华"), QDate(1984, 5, 1), QTime(8, 0),
+                                        Sex::Male, LateZiHour::NextDay});
+    drawInWindow(state, window);
+}
+BENCHMARK(baziWindowAnchor)->Unit(benchmark::kMillisecond);
+
+void meihuaWindow(benchmark::State& state)
+{
+    MeihuaChartWindow window(person());
+    window.momentField->setDateTime(moment);
+    drawInWindow(state, window);
+}
+BENCHMARK(meihuaWindow)->Unit(benchmark::kMillisecond);
+
+// Moravel tosses the coins: the widest chart, with the coins column.
+void liuyaoWindow(benchmark::State& state)
+{
+    LiuyaoChartWindow window(person(), 20260425);
+    window.momentField->setDateTime(moment);
+    window.castKind->setCurrentIndex(1);
+    drawInWindow(state, window);
+}
+BENCHMARK(liuyaoWindow)->Unit(benchmark::kMillisecond);
+
+void ziweiWindow(benchmark::State& state)
+{
+    ZiweiChartWindow window(person());
+    drawInWindow(state, window);
+}
+BENCHMARK(ziweiWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
