@@ -35,6 +35,7 @@ int MonthCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int MobileCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int QQPairCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int PairCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int NetNameCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int AlmanacCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int ZejiCommand(const QStringList& args, QTextStream& out, QTextStream& err);

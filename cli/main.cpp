@@ -19,6 +19,10 @@ constexpr CliEntry commands[] = {
      NumberCommand},
     {"mobile", "mobile NUMBER          the reading of an 11-digit mobile number", MobileCommand},
     {"qqpair", "qqpair QQ1 QQ2         how well two QQ numbers match", QQPairCommand},
+    {"pair",
+     "pair KIND A B          how well two star signs, animals, blood types or names match\n"
+     "                         (KIND: sign 白羊座…, zodiac 鼠…猪, blood A B O AB, name 全名)",
+     PairCommand},
     {"lunar", "lunar DATE [LAST]      lunar date, terms, festivals and star sign of each day",
      LunarCommand},
     {"month", "month YYYY-MM          the month as the calendar window shows it", MonthCommand},

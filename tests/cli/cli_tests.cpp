@@ -160,6 +160,20 @@ void CliTests::rejectsBadInput_data()
     QTest::newRow("zeji: outside") << QStringList{"zeji", "嫁娶", "2050-12-01", "2051-01-31"}
                                    << "'2051-01-31' lies outside the calendar, which runs from "
                                       "1901-01-01 to 2050-12-31";
+    const QString pairUsage = "usage: moravel-cli pair sign|zodiac|blood|name A B";
+    QTest::newRow("pair: one sign") << QStringList{"pair", "sign", "白羊座"} << pairUsage;
+    QTest::newRow("pair: no such kind") << QStringList{"pair", "star", "白羊座", "金牛座"} << pairUsage;
+    QTest::newRow("pair: no such sign") << QStringList{"pair", "sign", "白羊座", "地球座"}
+        << "不认识的星座：“地球座”。可选的有：白羊座 金牛座 双子座 巨蟹座 狮子座 处女座 "
+           "天秤座 天蝎座 射手座 摩羯座 水瓶座 双鱼座";
+    QTest::newRow("pair: no such animal") << QStringList{"pair", "zodiac", "猫", "鼠"}
+        << "不认识的生肖：“猫”。可选的有：鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪";
+    QTest::newRow("pair: no such blood type") << QStringList{"pair", "blood", "A", "C"}
+        << "不认识的血型：“C”。可选的有：A B O AB";
+    QTest::newRow("pair: a name of one character") << QStringList{"pair", "name", "王", "李四"}
+        << "请输入第一个全名，姓和名都要写上！";
+    QTest::newRow("pair: a name in letters") << QStringList{"pair", "name", "张三", "Li Si"}
+        << "第二个姓名请用汉字输入！";
 }
 // clang-format on
 
@@ -171,6 +185,37 @@ void CliTests::rejectsBadInput()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err.trimmed(), message);
     QVERIFY(run.out.isEmpty());
+}
+
+void CliTests::pairPrintsTheWindowsLinesInEitherOrder()
+{
+    const auto pair = [](const QStringList& arguments) {
+        const CliRun forward = RunCli(QStringList{"pair"} + arguments);
+        const CliRun backward = RunCli({"pair", arguments[0], arguments[2], arguments[1]});
+        [&] {
+            QCOMPARE(forward.exitCode, 0);
+            QVERIFY(forward.err.isEmpty());
+            QCOMPARE(backward.out, forward.out);
+        }();
+        return forward.out.split(u'\n');
+    };
+    const QStringList signs = pair({"sign", "金牛座", "白羊"});
+    QCOMPARE(signs.mid(0, 2), (QStringList{"配对：白羊座与金牛座", "配对指数：♥♥♥♡♡（三颗心）"}));
+    QCOMPARE(signs.size(), 4); // the text and the final line break
+
+    const QStringList animals = pair({"zodiac", "猪", "虎"});
+    QCOMPARE(animals.mid(0, 3), (QStringList{"配对：虎与猪", "属相关系：六合、相破",
+                                             "依据：虎属寅、猪属亥：寅亥六合，寅亥相破。"}));
+
+    const QStringList blood = pair({"blood", "ab", "A型"});
+    QCOMPARE(blood.first(), QStringLiteral("配对：A型与AB型"));
+    QCOMPARE(blood.size(), 3);
+
+    const QStringList names = pair({"name", "张三", "李 四"});
+    QCOMPARE(names.first(), QStringLiteral("配对：张三与李四"));
+    QVERIFY(names[1].startsWith(QStringLiteral("缘分指数：")));
+    QVERIFY(names[2].startsWith(QStringLiteral("算法：按康熙笔画，张三共")));
+    QCOMPARE(names.size(), 5);
 }
 
 void CliTests::lunarPrintsOneLinePerDay()
@@ -370,6 +415,12 @@ void CliTests::dataFileFailuresNameTheFile_data()
                                           << "another file";
     QTest::newRow("name, stroke table missing") << QStringList{"name", "王", "明"} << "KelFile.dll"
                                                 << "another file";
+    QTest::newRow("pair, file missing")
+        << QStringList{"pair", "sign", "白羊座", "金牛座"} << "KelBirth.dll"
+        << "missing";
+    QTest::newRow("pair of names, stroke table missing")
+        << QStringList{"pair", "name", "王明", "李四"} << "KelFile.dll"
+        << "another file";
     QTest::newRow("article, a lookup ended silently")
         << QStringList{"article", "b12"} << "KelBirth.dll"
         << "another file";

@@ -125,6 +125,18 @@ void DataPrepTests::badSourceNamesFileAndLine_data()
            "情感 其他";
     QTest::newRow("empty key") << "Noter" << QByteArray("Cid:\nTite: 题\ncontent: 文\n")
                                << "t.rec:1: Cid must not be empty";
+    QTest::newRow("pair key in the wrong order")
+        << "XZpd" << QByteArray("title: 金牛座与白羊座\n")
+        << "t.rec:1: title must name the two in the order 白羊座 金牛座 双子座 巨蟹座 狮子座 "
+           "处女座 天秤座 天蝎座 射手座 摩羯座 水瓶座 双鱼座";
+    QTest::newRow("pair key of one animal") << "SXpd" << QByteArray("title: 鼠\n")
+        << "t.rec:1: title must be two of 鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪 joined by 与";
+    QTest::newRow("blood type without 型") << "XXpd" << QByteArray("title: A与B\n")
+        << "t.rec:1: title must be two of A型 B型 O型 AB型 joined by 与";
+    QTest::newRow("six hearts") << "XZpd" << QByteArray("title: 白羊座与白羊座\nhearts: 6\n")
+        << "t.rec:2: hearts must be a whole number from 1 to 5";
+    QTest::newRow("band 0") << "YFpd" << QByteArray("num: 0\n")
+        << "t.rec:1: num must be a whole number from 1 to 10";
 }
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -174,5 +175,59 @@ void PersonalContentTests::famousPeopleAreBornUnderTheirSign()
             ++people;
         }
         QVERIFY2(people >= 4, qPrintable(sign));
+    }
+}
+
+// Every unordered pair of the three choice pairings, keyed in table order, and every band of
+// 缘分测试. Sign pairs carry the hearts of their angle: 0 or 30 degrees 3, 60 and 180 degrees 4,
+// 90 degrees 1, 120 degrees 5, 150 degrees 2.
+void PersonalContentTests::everyPairingHasItsText()
+{
+    struct Pairing
+    {
+        const char* table;
+        QStringList names;
+        qsizetype shortest;
+        qsizetype longest;
+    };
+    const Pairing pairings[] = {
+        {"XZpd", signs, 200, 350},
+        {"SXpd", QStringLiteral("鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪").split(u' '), 200, 350},
+        {"XXpd", QStringLiteral("A型 B型 O型 AB型").split(u' '), 300, 450},
+    };
+    constexpr int heartsOfAngle[] = {3, 3, 4, 1, 5, 2, 4}; // by distance 0 to 6 signs
+    Query file(programDataFile("KelBirth.dll"));
+    QSet<QString> texts;
+    for (const Pairing& pairing : pairings) {
+        const QString table = QLatin1String(pairing.table);
+        for (qsizetype a = 0; a < pairing.names.size(); ++a) {
+            for (qsizetype b = a; b < pairing.names.size(); ++b) {
+                const QString key = pairing.names[a] + u'与' + pairing.names[b];
+                const QStringList found = contents(
+                    file, QStringLiteral("select content from %1 where title = ").arg(table) +
+                              QuotedSql(key));
+                QVERIFY2(found.size() == 1, qPrintable(table + u' ' + key));
+                const qsizetype length = readableLength(found.front());
+                QVERIFY2(length >= pairing.shortest && length <= pairing.longest,
+                         qPrintable(key + u' ' + QString::number(length)));
+                texts.insert(found.front());
+                if (table != QLatin1String("XZpd"))
+                    continue;
+                const qsizetype distance = qMin(b - a, 12 - (b - a));
+                const QStringList hearts =
+                    contents(file, QStringLiteral("select hearts from XZpd where title = ") +
+                                       QuotedSql(key));
+                QCOMPARE(hearts.value(0).toInt(), heartsOfAngle[distance]);
+            }
+        }
+    }
+    QCOMPARE(texts.size(), 78 + 78 + 10);
+
+    for (int band = 1; band <= 10; ++band) {
+        const QStringList found =
+            contents(file, QStringLiteral("select content from YFpd where num = ") +
+                               QuotedSql(QString::number(band)));
+        QVERIFY2(found.size() == 1 && readableLength(found.front()) >= 100,
+                 qPrintable(QString::number(band)));
     }
 }
