@@ -172,7 +172,7 @@ CommandWalkTests::Traces CommandWalkTests::traces() const
     traces.pane = window->RzMemo1->toPlainText();
     traces.paneScroll = window->RzMemo1->verticalScrollBar()->value();
     traces.resultShown = window->resultView->isVisible();
-    traces.panelShown = window->personPanel->isVisible();
+    traces.panelShown = window->personPanel()->isVisible();
     return traces;
 }
 
