@@ -9,8 +9,43 @@
 
 namespace {
 
+// The largest query of the program (the almanac's purposes, grouping every day of 1901–2050)
+// takes about 1.3 million steps of the engine; a query on a data file that goes on past this
+// bound, as a view that recurses without end does, marks the file as damaged.
+constexpr int stepsBetweenChecks = 10000;
+constexpr int maxChecksOfAStatement = (1 << 25) / stepsBetweenChecks;
+// The longest text of the data files is a few KiB; a crafted view could build a text of a GiB
+// in a handful of steps.
+constexpr int maxTextBytes = 16 << 20;
+
+// Statements run one at a time on a thread, each to its end, so one count serves them all; it
+// starts again with every statement.
+thread_local int checksOfThisStatement = 0;
+
+int startCounting(unsigned, void*, void*, void*)
+{
+    checksOfThisStatement = 0;
+    return 0;
+}
+
+// A non-zero answer ends the running statement with SQLITE_INTERRUPT.
+int stopEndlessStatement(void*)
+{
+    return ++checksOfThisStatement > maxChecksOfAStatement ? 1 : 0;
+}
+
+// Every connection to a data file is bounded alike, whoever opens it.
+void boundTheWorkOfQueries(sqlite3* db)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, startCounting, nullptr);
+    sqlite3_progress_handler(db, stepsBetweenChecks, stopEndlessStatement, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, maxTextBytes);
+}
+
 QString engineMessage(sqlite3* db)
 {
+    if (sqlite3_errcode(db) == SQLITE_INTERRUPT)
+        return QStringLiteral("A query on it does not come to an end: the file is damaged.");
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
@@ -36,13 +71,20 @@ SqliteConnection openReadOnly(const QString& path)
     if (status != SQLITE_OK)
         throw DatabaseError(QStringLiteral("'%1' cannot be opened: %2")
                                 .arg(path, db ? engineMessage(db) : QString()));
+    boundTheWorkOfQueries(db);
     return connection;
 }
 
+// NULL as a null text, any other value as a text that is not null, also when empty.
 QString columnText(sqlite3_stmt* statement, int column)
 {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+        return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
+    if (!text)
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))));
+    const int bytes = sqlite3_column_bytes(statement, column);
+    return bytes == 0 ? QStringLiteral("") : QString::fromUtf8(text, bytes);
 }
 
 } // namespace
@@ -185,6 +227,11 @@ QString Query::fieldByName(const QString& name) const
             return rows.isEmpty() ? QString() : rows.front().at(i);
     }
     throw error(QStringLiteral("Field '%1' not found.").arg(name));
+}
+
+QString Query::fieldName(int index) const
+{
+    return columns.value(index);
 }
 
 QString Query::fieldOfRow(int row, int index) const

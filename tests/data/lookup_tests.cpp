@@ -34,6 +34,11 @@ void LookupTests::strokesMatchACharacterInsideARun_data()
     QTest::newRow("two characters apart match no row") << "欧华" << 0;
     QTest::newRow("a NUL after the character matches no row") << QStringLiteral("王") + QChar(0)
                                                                << 0;
+    QTest::newRow("a percent sign stands for itself") << "%" << 0;
+    QTest::newRow("an underscore stands for itself") << "_" << 0;
+    QTest::newRow("a backslash stands for itself") << "\\" << 0;
+    QTest::newRow("a character and a wildcard") << "王%" << 0;
+    QTest::newRow("an escaped wildcard") << "\\%" << 0;
 }
 // clang-format on
 
