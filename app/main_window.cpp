@@ -114,7 +114,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
 
 void TFrmmain::FormCreate()
 {
-    promotion->SetUp({.server = QUrl::fromUserInput(SettingValue(Setting::PromotionServer))});
+    promotion->SetUp({.server = QUrl(SettingValue(Setting::PromotionServer))});
 }
 
 void TFrmmain::closeEvent(QCloseEvent* event)
@@ -332,6 +332,8 @@ void TFrmmain::createStatusBar()
     auto* date = new QLabel(TodayLine(QDate::currentDate()), RzStatusBar1);
     date->setObjectName(QStringLiteral("RzStatusPane2"));
     RzStatusBar1->addWidget(date, 1);
+    if (const QStringList ignored = IgnoredSettingsFiles(); !ignored.isEmpty())
+        RzStatusBar1->showMessage(ignored.join(QStringLiteral("；")));
 }
 
 QString TFrmmain::TodayLine(const QDate& today)

@@ -77,9 +77,9 @@ QTreeWidget* createTree(QWidget* parent)
     return tree;
 }
 
-QLabel* createTitleLabel(QWidget* parent)
+ElidedLabel* createTitleLabel(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new ElidedLabel(parent);
     label->setObjectName(QStringLiteral("LibraryTitle"));
     QFont font = SongFont(16);
     font.setBold(true);
@@ -107,7 +107,7 @@ ArticleLibraryWindow::ArticleLibraryWindow(ArticleLibrary articles,
     auto* browser = new QWidget(splitter);
     searchField = createSearchField(browser);
     tree = createTree(browser);
-    countLabel = new QLabel(browser);
+    countLabel = new ElidedLabel(browser);
     countLabel->setObjectName(QStringLiteral("LibraryCount"));
     auto* browserLayout = new QVBoxLayout(browser);
     browserLayout->setContentsMargins(6, 6, 0, 6);
@@ -175,7 +175,7 @@ void ArticleLibraryWindow::buildTree(const QList<ArticleShelf>& shelves)
             const QString title = library.find(code)->title;
             auto* leaf = new QTreeWidgetItem(holder, {title});
             leaf->setData(0, Qt::UserRole, code);
-            leaf->setToolTip(0, title);
+            leaf->setToolTip(0, PlainToolTip(title));
         }
     }
 }
@@ -212,7 +212,7 @@ void ArticleLibraryWindow::filter(const QString& words)
 
     const qsizetype total = library.articles().size();
     if (!filtering) {
-        countLabel->setText(QStringLiteral("共 %1 篇文章").arg(total));
+        countLabel->setFullText(QStringLiteral("共 %1 篇文章").arg(total));
         tree->collapseAll();
         if (tree->currentItem()) {
             expandTo(tree->currentItem());
@@ -225,11 +225,11 @@ void ArticleLibraryWindow::filter(const QString& words)
     }
     tree->expandAll();
     if (hits.isEmpty()) {
-        countLabel->setText(QStringLiteral("没有找到含“%1”的文章").arg(words.simplified()));
+        countLabel->setFullText(QStringLiteral("没有找到含“%1”的文章").arg(words.simplified()));
         tree->setCurrentItem(nullptr);
         return;
     }
-    countLabel->setText(QStringLiteral("找到 %1 篇文章").arg(hits.size()));
+    countLabel->setFullText(QStringLiteral("找到 %1 篇文章").arg(hits.size()));
     // The best hit (its title holds the words) is shown at once, as the user types.
     const QString best = hits.front().code;
     if (best == shownCode)
@@ -242,7 +242,7 @@ void ArticleLibraryWindow::showItem(QTreeWidgetItem* item)
 {
     if (!item) {
         shownCode.clear();
-        titleLabel->clear();
+        titleLabel->setFullText(QString());
         articleBox->clear();
         openButton->setEnabled(false);
         return;
@@ -252,7 +252,7 @@ void ArticleLibraryWindow::showItem(QTreeWidgetItem* item)
     const LibraryArticle* article = library.find(codeOf(item));
     shownCode = article->code;
     lastCode = shownCode;
-    titleLabel->setText(article->title);
+    titleLabel->setFullText(article->title);
     articleBox->setPlainText(article->text);
     openButton->setEnabled(true);
     markWords();
