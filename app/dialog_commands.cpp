@@ -7,6 +7,7 @@
 #include "readings/mobile_dialog.h"
 #include "readings/net_name_dialog.h"
 #include "readings/number_dialogs.h"
+#include "readings/pairing_dialogs.h"
 #include "readings/qq_pair_dialog.h"
 
 namespace {
@@ -43,6 +44,26 @@ void OpenQQPairing(TFrmmain& window, const CatalogueItem&)
 void OpenNetName(TFrmmain& window, const CatalogueItem&)
 {
     openDialog(FrmWangming, window);
+}
+
+void OpenStarSignPairing(TFrmmain& window, const CatalogueItem&)
+{
+    openDialog(StarSignPairing, window);
+}
+
+void OpenZodiacPairing(TFrmmain& window, const CatalogueItem&)
+{
+    openDialog(ZodiacPairing, window);
+}
+
+void OpenBloodTypePairing(TFrmmain& window, const CatalogueItem&)
+{
+    openDialog(BloodTypePairing, window);
+}
+
+void OpenNameAffinity(TFrmmain& window, const CatalogueItem&)
+{
+    openDialog(NameAffinity, window);
 }
 
 void OpenCalendar(TFrmmain& window, const CatalogueItem&)

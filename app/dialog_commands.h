@@ -10,6 +10,10 @@ void OpenQQNumber(TFrmmain& window, const CatalogueItem& item);
 void OpenAnyNumber(TFrmmain& window, const CatalogueItem& item);
 void OpenQQPairing(TFrmmain& window, const CatalogueItem& item);
 void OpenNetName(TFrmmain& window, const CatalogueItem& item);
+void OpenStarSignPairing(TFrmmain& window, const CatalogueItem& item);
+void OpenZodiacPairing(TFrmmain& window, const CatalogueItem& item);
+void OpenBloodTypePairing(TFrmmain& window, const CatalogueItem& item);
+void OpenNameAffinity(TFrmmain& window, const CatalogueItem& item);
 void OpenCalendar(TFrmmain& window, const CatalogueItem& item);
 
 // The almanac windows are modeless: each use opens another beside those already open, and each

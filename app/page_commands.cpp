@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "pages/article_library_window.h"
 #include "pages/article_window.h"
+#include "pages/dream_windows.h"
 #include "pages/gender_chart_window.h"
 #include "pages/omen_window.h"
 
@@ -50,6 +51,16 @@ std::optional<QString> ArticleCodeOf(const CatalogueItem& item)
 void OpenArticleLibrary(TFrmmain& window, const CatalogueItem&)
 {
     ShowArticleLibrary(LibraryShelves(), &window);
+}
+
+void OpenDreamSearch(TFrmmain& window, const CatalogueItem&)
+{
+    ShowDreamSearch(&window);
+}
+
+void OpenDreamBook(TFrmmain& window, const CatalogueItem&)
+{
+    ShowDreamBook(&window);
 }
 
 void OpenOmenPage(TFrmmain& window, const CatalogueItem& item)

@@ -26,6 +26,10 @@ std::optional<QString> ArticleCodeOf(const CatalogueItem& item);
 // The article library window, its tree ordered by the menus (see LibraryShelves).
 void OpenArticleLibrary(TFrmmain& window, const CatalogueItem& item);
 
+// The dream book: 周公解析, the search window, and 解梦全书, the book by category.
+void OpenDreamSearch(TFrmmain& window, const CatalogueItem& item);
+void OpenDreamBook(TFrmmain& window, const CatalogueItem& item);
+
 // ShowOmenPage with the row's argument as the window caption and its number as the page.
 void OpenOmenPage(TFrmmain& window, const CatalogueItem& item);
 

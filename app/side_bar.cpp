@@ -30,19 +30,25 @@ struct SideBarLink
 // clang-format off
 constexpr SideBarSection sections[] = {
     {u"常用工具", 1},
+    {u"缘分配对", 1},
     {u"更多测算", 3},
 };
 
-// The menus that no menu of the bar links are offered under 更多测算.
+// The menus that no menu of the bar links are offered under 更多测算, and beside them the
+// dream book's menu of the bar.
 constexpr SideBarLink links[] = {
     {u"常用工具", "PersonReadings"}, // 个人测算
     {u"常用工具", "dxBarButton19"},  // 手机号码分析
     {u"常用工具", "dxBarButton22"},  // QQ号码分析
     {u"常用工具", "dxBarButton23"},  // 更多数字分析
-    {u"常用工具", "dxBarButton280"}, // QQ缘分配对
     {u"常用工具", "dxBarButton82"},  // 网名分析
     {u"常用工具", "dxBarButton43"},  // 万年历法
     {u"常用工具", "Zeji"},           // 择吉
+    {u"缘分配对", "dxBarButton52"},  // 缘分测试
+    {u"缘分配对", "dxBarButton27"},  // 星座配对
+    {u"缘分配对", "dxBarButton26"},  // 生肖配对
+    {u"缘分配对", "dxBarButton28"},  // 血型配对
+    {u"缘分配对", "dxBarButton280"}, // QQ缘分配对
     {u"更多测算", "mnuSuanming"},
     {u"更多测算", "mnuXingzuo"},
     {u"更多测算", "mnuQiming"},
@@ -53,6 +59,7 @@ constexpr SideBarLink links[] = {
     {u"更多测算", "mnuXiangxue"},
     {u"更多测算", "mnuShouxiang"},
     {u"更多测算", "grpMingli"},
+    {u"更多测算", "mnuJiemeng"},     // 解梦
     {u"更多测算", "ArticleLibrary"}, // 文章库
 };
 

@@ -1,29 +1,12 @@
 #include "calendar/person_entry.h"
 
 #include "calendar/date_cn.h"
+#include "calendar/lunar_date.h"
 #include "core/gbk_text.h"
 
 #include <QRegularExpression>
 
-#include <array>
-#include <cstdlib>
-
 namespace {
-
-constexpr std::array<const char16_t*, 10> stems = {
-    u"甲", u"乙", u"丙", u"丁", u"戊", u"己", u"庚", u"辛", u"壬", u"癸",
-};
-constexpr std::array<const char16_t*, 12> branches = {
-    u"子", u"丑", u"寅", u"卯", u"辰", u"巳", u"午", u"未", u"申", u"酉", u"戌", u"亥",
-};
-
-// The Gregorian year in which the date's lunar year began: 冬月 and 腊月 in January or
-// February still belong to the year before.
-int lunarYearOf(const QDate& date)
-{
-    const int lunarMonth = std::abs(LunarDateCode(date)) / 100;
-    return date.month() <= 2 && lunarMonth >= 11 ? date.year() - 1 : date.year();
-}
 
 bool isChineseNamePart(const QString& part)
 {
@@ -81,14 +64,8 @@ QString PersonEntryError(const PersonEntry& entry)
 
 QString LunarDateText(const QDate& date)
 {
-    if (LunarDateCode(date) == 0)
-        return {};
-    const int cycle = lunarYearOf(date) - 4; // 4 CE began a 甲子 cycle
-    QString month = LunarMonthName(date);
-    if (!month.endsWith(u'月'))
-        month += u'月'; // a leap month's name is written short: 闰四
-    return QString::fromUtf16(stems[cycle % 10]) + QString::fromUtf16(branches[cycle % 12]) +
-           u'年' + month + LunarDayName(date);
+    const std::optional<LunarDate> lunar = LunarDateOf(date);
+    return lunar ? LunarDateName(*lunar) : QString();
 }
 
 CurrentSubject SubjectOfPerson(const PersonEntry& entry)

@@ -19,6 +19,10 @@ constexpr CliEntry commands[] = {
      NumberCommand},
     {"mobile", "mobile NUMBER          the reading of an 11-digit mobile number", MobileCommand},
     {"qqpair", "qqpair QQ1 QQ2         how well two QQ numbers match", QQPairCommand},
+    {"pair",
+     "pair KIND A B          how well two star signs, animals, blood types or names match\n"
+     "                         (KIND: sign 白羊座…, zodiac 鼠…猪, blood A B O AB, name 全名)",
+     PairCommand},
     {"lunar", "lunar DATE [LAST]      lunar date, terms, festivals and star sign of each day",
      LunarCommand},
     {"month", "month YYYY-MM          the month as the calendar window shows it", MonthCommand},
@@ -35,12 +39,26 @@ constexpr CliEntry commands[] = {
      "article CODE           the title and text of an article of the library\n"
      "  article --search WORDS the codes and titles of the articles holding the words",
      ArticleCommand},
+    {"dream",
+     "dream WORDS...         the dreams holding the words: keyword, category, saying and\n"
+     "                         explanation, tab-separated; none found: a message, status 0",
+     DreamCommand},
     {"omen", "omen PAGE              an omen page (0 to 6 or its name) with the double-hours",
      OmenCommand},
     {"bazi", "bazi DATE TIME SEX     the four pillars, luck pillars and years of a birth",
      BaziCommand},
     {"person", "person READING ...     a reading of one person (--help for the options)",
      PersonCommand},
+    {"meihua",
+     "meihua --time MOMENT   a 梅花易数 cast by the time (\"YYYY-MM-DD HH:MM\")\n"
+     "  meihua N1 N2 [N3]      a 梅花易数 cast by two or three numbers",
+     MeihuaCommand},
+    {"liuyao",
+     "liuyao --lines LINES   a 六爻 chart of six line values 6 to 9, bottom line first\n"
+     "  liuyao --coins SEED    the same cast by three coins, or --time; [--date MOMENT]",
+     LiuyaoCommand},
+    {"ziwei", "ziwei DATE HOUR SEX    the 紫微斗数 chart of a birth (--lunar [--leap] DATE)",
+     ZiweiCommand},
 };
 
 void printUsage(QTextStream& stream)

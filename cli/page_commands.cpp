@@ -2,6 +2,7 @@
 
 #include "data/lookups.h"
 #include "pages/article_library.h"
+#include "pages/dream_book.h"
 #include "pages/omen_pages.h"
 
 namespace {
@@ -66,5 +67,47 @@ int OmenCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     out << OmenWindowCaption(page) << '\n'
         << OmenPageLines(page).join(u'\n') << "\n\n"
         << OmenExplanation();
+    return CliSuccess;
+}
+
+namespace {
+
+// Longer than any dream a person types; more is a mistake, such as a file pasted whole.
+constexpr qsizetype maxDreamWords = 100;
+
+// A field on one line of its own: tabs and line breaks inside it become blanks.
+QString oneField(QString text)
+{
+    for (QChar& c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    }
+    return text;
+}
+
+} // namespace
+
+int DreamCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const QString words = args.join(u' ');
+    const bool option = !args.isEmpty() && args.front().startsWith(QLatin1String("--"));
+    if (option || DreamWords(words).isEmpty()) {
+        err << "usage: moravel-cli dream WORDS...\n";
+        return CliBadInput;
+    }
+    if (words.size() > maxDreamWords) {
+        err << QStringLiteral("检索的字词太长（最多 %1 个字）。").arg(maxDreamWords) << '\n';
+        return CliBadInput;
+    }
+    const DreamBook book = DreamBook::Load();
+    const QList<qsizetype> hits = book.search(words);
+    for (const qsizetype index : hits) {
+        const DreamEntry& entry = book.entries()[index];
+        out << oneField(entry.keyword) << '\t' << oneField(entry.category) << '\t'
+            << oneField(entry.saying) << '\t' << oneField(entry.explanation) << '\n';
+    }
+    // Finding nothing is an answer, not an error: the status stays 0, as for article --search.
+    if (hits.isEmpty())
+        err << QStringLiteral("没有找到与“%1”相关的梦。").arg(words.simplified()) << '\n';
     return CliSuccess;
 }

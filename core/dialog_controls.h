@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QLabel>
 #include <QSize>
 #include <QString>
 
 class QDialog;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -26,29 +26,6 @@ QLabel* CreateDialogLabel(const QString& objectName, const QString& text, QWidge
 // size of its frame where that is known (its own size otherwise).
 void CentreOnScreen(QWidget* window, QSize outerSize = {});
 
-// A one-line label for text that comes from the user or the data: shown as plain text, and
-// shortened with "…" to the room the layout gives it, so that a long text never widens its
-// window. The whole text (its start, for a very long one) is the tool tip of a shortened text.
-class ElidedLabel : public QLabel
-{
-public:
-    explicit ElidedLabel(QWidget* parent = nullptr);
-
-    void setFullText(const QString& text);
-    QString fullText() const { return full; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void showFitted();
-
-    QString full;
-};
-
 // A tool tip that shows text as it stands: tool tips take anything that looks like markup as
-// markup. At most 300 characters of it.
+// markup. At most 500 characters of it.
 QString PlainToolTip(const QString& text);

@@ -2,9 +2,9 @@
 // and texts hold markup, Latin and Chinese words. The window never grows, its labels never take
 // markup, and the tree shows exactly the articles the search finds.
 
-#include "core/dialog_controls.h"
 #include "fuzz_support.h"
 #include "pages/article_library_window.h"
+#include "pages/library_widgets.h"
 
 #include <QApplication>
 #include <QLineEdit>

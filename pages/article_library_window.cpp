@@ -3,6 +3,7 @@
 #include "core/chinese_fonts.h"
 #include "core/dialog_controls.h"
 #include "pages/article_window.h"
+#include "pages/library_widgets.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,63 +31,12 @@ constexpr int maxMarks = 2000;
 
 QString codeOf(const QTreeWidgetItem* item)
 {
-    return item ? item->data(0, Qt::UserRole).toString() : QString();
+    return LeafKey(item);
 }
 
 bool isArticle(const QTreeWidgetItem* item)
 {
     return !codeOf(item).isEmpty();
-}
-
-// Hides the branches left without a visible article; returns whether `item` shows.
-bool hideEmptyBranches(QTreeWidgetItem* item)
-{
-    if (isArticle(item))
-        return !item->isHidden();
-    bool any = false;
-    for (int i = 0; i < item->childCount(); ++i)
-        any = hideEmptyBranches(item->child(i)) || any;
-    item->setHidden(!any);
-    return any;
-}
-
-void expandTo(QTreeWidgetItem* item)
-{
-    for (QTreeWidgetItem* parent = item ? item->parent() : nullptr; parent;
-         parent = parent->parent())
-        parent->setExpanded(true);
-}
-
-QLineEdit* createSearchField(QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QStringLiteral("LibrarySearch"));
-    field->setPlaceholderText(QStringLiteral("输入字词，检索标题与正文"));
-    field->setClearButtonEnabled(true);
-    return field;
-}
-
-QTreeWidget* createTree(QWidget* parent)
-{
-    auto* tree = new QTreeWidget(parent);
-    tree->setObjectName(QStringLiteral("LibraryTree"));
-    tree->setColumnCount(1);
-    tree->setHeaderHidden(true);
-    tree->setUniformRowHeights(true);
-    tree->setExpandsOnDoubleClick(true);
-    return tree;
-}
-
-ElidedLabel* createTitleLabel(QWidget* parent)
-{
-    auto* label = new ElidedLabel(parent);
-    label->setObjectName(QStringLiteral("LibraryTitle"));
-    QFont font = SongFont(16);
-    font.setBold(true);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("QLabel { color: #5b3a0e; padding: 2px 0; }"));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
 }
 
 } // namespace
@@ -105,8 +55,9 @@ ArticleLibraryWindow::ArticleLibraryWindow(ArticleLibrary articles,
     splitter->setChildrenCollapsible(false);
 
     auto* browser = new QWidget(splitter);
-    searchField = createSearchField(browser);
-    tree = createTree(browser);
+    searchField = CreateSearchField(browser, QStringLiteral("LibrarySearch"),
+                                    QStringLiteral("输入字词，检索标题与正文"));
+    tree = CreateBrowseTree(browser, QStringLiteral("LibraryTree"));
     countLabel = new ElidedLabel(browser);
     countLabel->setObjectName(QStringLiteral("LibraryCount"));
     auto* browserLayout = new QVBoxLayout(browser);
@@ -116,7 +67,7 @@ ArticleLibraryWindow::ArticleLibraryWindow(ArticleLibrary articles,
     browserLayout->addWidget(countLabel);
 
     auto* reader = new QWidget(splitter);
-    titleLabel = createTitleLabel(reader);
+    titleLabel = CreateHeadingLabel(reader, QStringLiteral("LibraryTitle"));
     openButton = new QPushButton(QStringLiteral("在新窗口中打开"), reader);
     openButton->setObjectName(QStringLiteral("LibraryOpen"));
     openButton->setAutoDefault(false);
@@ -148,11 +99,14 @@ ArticleLibraryWindow::ArticleLibraryWindow(ArticleLibrary articles,
             [this](QTreeWidgetItem* item) { openInOwnWindow(codeOf(item)); });
     connect(openButton, &QPushButton::clicked, this, [this] { openInOwnWindow(shownCode); });
 
+    ForwardNavigationKeys(searchField, tree);
+    CloseOnEscape(this);
+
     filter(QString());
     QTreeWidgetItemIterator first(tree, QTreeWidgetItemIterator::NoChildren);
     if (*first) {
         tree->setCurrentItem(*first);
-        expandTo(*first);
+        ExpandTo(*first);
     }
     searchField->setFocus();
 }
@@ -182,14 +136,7 @@ void ArticleLibraryWindow::buildTree(const QList<ArticleShelf>& shelves)
 
 void ArticleLibraryWindow::showArticle(const QString& code)
 {
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if (!code.isEmpty() && codeOf(*it) == code) {
-            tree->setCurrentItem(*it);
-            expandTo(*it);
-            tree->scrollToItem(*it);
-            return;
-        }
-    }
+    SelectLeaf(tree, code);
 }
 
 QString ArticleLibraryWindow::currentCode() const
@@ -205,17 +152,14 @@ void ArticleLibraryWindow::filter(const QString& words)
     for (const LibraryArticle& article : hits)
         found.insert(article.code);
 
-    for (QTreeWidgetItemIterator it(tree, QTreeWidgetItemIterator::NoChildren); *it; ++it)
-        (*it)->setHidden(filtering && !found.contains(codeOf(*it)));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        hideEmptyBranches(tree->topLevelItem(i));
+    FilterTree(tree, found, filtering);
 
     const qsizetype total = library.articles().size();
     if (!filtering) {
         countLabel->setFullText(QStringLiteral("共 %1 篇文章").arg(total));
         tree->collapseAll();
         if (tree->currentItem()) {
-            expandTo(tree->currentItem());
+            ExpandTo(tree->currentItem());
             tree->scrollToItem(tree->currentItem());
             markWords();
         } else {

@@ -60,6 +60,15 @@ inline int RunTestObjects(int argc, char** argv, std::initializer_list<QObject*>
 }
 
 #ifdef QT_WIDGETS_LIB
+// The next control that Tab reaches from widget.
+inline QWidget* NextTabStop(QWidget* widget)
+{
+    QWidget* next = widget->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
 // Types text of any script one character at a time, each a key press carrying its text, as an
 // input method commits it; QTest::keyClicks takes Latin-1 only.
 inline void TypeText(QWidget* widget, const QString& text)

@@ -213,9 +213,10 @@ void CatalogueTests::sideBarPopsUpTheUnplacedMenus()
     TFrmmain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QStringList offered{"mnuSuanming", "mnuXingzuo",   "mnuQiming",
-                              "mnuFengshui", "mnuZhouyiShu", "mnuMianxiang",
-                              "mnuZhixiang", "mnuXiangxue",  "mnuShouxiang"};
+    // The dream book's menu of the bar joins them.
+    const QStringList offered{"mnuSuanming",  "mnuXingzuo",   "mnuQiming",   "mnuFengshui",
+                              "mnuZhouyiShu", "mnuMianxiang", "mnuZhixiang", "mnuXiangxue",
+                              "mnuShouxiang", "mnuJiemeng"};
     QList<QPushButton*> links;
     for (QPushButton* link : window.findChildren<QPushButton*>()) {
         if (link->objectName().startsWith(QStringLiteral("SideLink_mnu")))

@@ -6,9 +6,9 @@
 #include "app/main_window.h"
 #include "app/page_commands.h"
 #include "app/settings.h"
-#include "core/dialog_controls.h"
 #include "pages/article_library_window.h"
 #include "pages/article_window.h"
+#include "pages/library_widgets.h"
 #include "test_support.h"
 
 #include <QApplication>

@@ -12,10 +12,12 @@
 #include "readings/mobile_dialog.h"
 #include "readings/net_name_dialog.h"
 #include "readings/number_dialogs.h"
+#include "readings/pairing_dialogs.h"
 #include "readings/qq_pair_dialog.h"
 #include "test_support.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -281,6 +283,73 @@ void MainWindowTests::mobileAndPairingCommandsOpenFreshDialogs()
     });
     pairing->trigger();
     QTRY_VERIFY(first.isNull() && FormQQpeidui.isNull());
+}
+
+// clang-format off
+void MainWindowTests::pairingWindowsOpenFreshFromMenuAndSideBar_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("缘分测试") << "dxBarButton52" << "缘分测试" << "张三" << "李四";
+    QTest::newRow("星座配对") << "dxBarButton27" << "星座配对" << "双鱼座" << "白羊座";
+    QTest::newRow("生肖配对") << "dxBarButton26" << "生肖配对" << "鼠" << "马";
+    QTest::newRow("血型配对") << "dxBarButton28" << "血型配对" << "O型" << "A型";
+    QTest::newRow("星座缘分 of the 星座 menu") << "Xingzuo13" << "星座配对" << "狮子座" << "狮子座";
+}
+// clang-format on
+
+// Each opening shows a fresh window whose first field has the focus; a reading fills the
+// result from the program's own tables; the side bar offers the four menu items.
+void MainWindowTests::pairingWindowsOpenFreshFromMenuAndSideBar()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, caption);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    MessageRecorder recorder;
+    TFrmmain window;
+    window.show();
+    QAction* action = CatalogueAction(window, id);
+    QVERIFY(action && action->isEnabled());
+
+    const auto enter = [](QWidget* input, const QString& text) {
+        if (auto* choice = qobject_cast<QComboBox*>(input))
+            choice->setCurrentText(text);
+        else
+            static_cast<QLineEdit*>(input)->setText(text);
+    };
+    QPointer<QWidget> opened;
+    WhenModalShows([&](QWidget* modal) {
+        QCOMPARE(modal->windowTitle(), caption);
+        QVERIFY(qobject_cast<PairingDialog*>(modal));
+        opened = modal;
+        QWidget* firstInput = modal->findChild<QWidget*>(QStringLiteral("firstInput"));
+        QTRY_COMPARE(QApplication::focusWidget(), firstInput);
+        enter(firstInput, first);
+        enter(modal->findChild<QWidget*>(QStringLiteral("secondInput")), second);
+        QTest::keyClick(modal, Qt::Key_Return);
+        const auto* result = modal->findChild<QPlainTextEdit*>(QStringLiteral("resultText"));
+        QVERIFY(result->toPlainText().size() > 100);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    action->trigger();
+    QTRY_VERIFY(opened.isNull());
+    QVERIFY(recorder.infos.isEmpty() && recorder.errors.isEmpty());
+
+    auto* link = window.findChild<QPushButton*>(QStringLiteral("SideLink_") + id);
+    if (id.startsWith(QStringLiteral("dxBarButton"))) {
+        QVERIFY(link && link->isEnabled());
+        WhenModalShows([&](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), caption);
+            const auto* result = modal->findChild<QPlainTextEdit*>(QStringLiteral("resultText"));
+            QVERIFY(result->toPlainText().isEmpty());
+        });
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    QTRY_VERIFY(StarSignPairing.isNull() && ZodiacPairing.isNull() && BloodTypePairing.isNull() &&
+                NameAffinity.isNull());
 }
 
 void MainWindowTests::statusLineShowsTodayWithItsLunarDate()

@@ -15,6 +15,8 @@ private slots:
     void almanacCommandsOpenModelessWindows();
     void netNameCommandOpensAFreshDialogEachTime();
     void mobileAndPairingCommandsOpenFreshDialogs();
+    void pairingWindowsOpenFreshFromMenuAndSideBar_data();
+    void pairingWindowsOpenFreshFromMenuAndSideBar();
     void statusLineShowsTodayWithItsLunarDate();
     void scrollResultToTopKeepsTheText();
     void nameKeyFiltersKeepOnlyWideCharacters_data();

@@ -5,17 +5,21 @@
 #include "app/page_commands.h"
 #include "data/lookups.h"
 #include "pages/article_window.h"
+#include "pages/dream_windows.h"
 #include "pages/gender_chart_window.h"
+#include "pages/library_widgets.h"
 #include "pages/omen_window.h"
 #include "test_support.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -44,6 +48,8 @@ QString articleCode(const CatalogueItem& item)
 
 void PageCommandTests::cleanup()
 {
+    delete DreamSearch;
+    delete DreamBookOpen;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (qobject_cast<TFrmNote*>(widget) || qobject_cast<TFormOnther*>(widget))
             delete widget;
@@ -195,4 +201,33 @@ void PageCommandTests::everyArticleItemFindsItsArticle()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
     QVERIFY(articles > 100);
+}
+
+// 周公解析 and 解梦全书 open their windows from the menu and from the side bar's 解梦 pop-up,
+// on the program's own dream book; a second click brings the open window back.
+void PageCommandTests::dreamItemsOpenTheDreamBook()
+{
+    TFrmmain window;
+    RunCatalogueCommand(window, u"dxBarButton38");
+    QVERIFY(DreamSearch && DreamSearch->isVisible());
+    QCOMPARE(DreamSearch->parentWidget(), &window);
+    TypeText(DreamSearch->searchField, QStringLiteral("掉牙"));
+    QCOMPARE(DreamSearch->currentKeyword(), QStringLiteral("掉牙"));
+    QVERIFY(!DreamSearch->entryView->sayingLabel->fullText().isEmpty());
+
+    auto* link = window.findChild<QPushButton*>(QStringLiteral("SideLink_mnuJiemeng"));
+    QVERIFY(link && link->isEnabled());
+    QMenu* menu = CatalogueMenu(window, u"mnuJiemeng");
+    QStringList captions;
+    for (QAction* action : menu->actions())
+        captions << action->text();
+    QCOMPARE(captions, QStringList({"周公解析", "解梦全书"}));
+    menu->actions().at(1)->trigger();
+    QVERIFY(DreamBookOpen && DreamBookOpen->isVisible());
+    QCOMPARE(DreamBookOpen->tree->topLevelItemCount(), 12);
+
+    DreamSearchWindow* search = DreamSearch;
+    menu->actions().at(0)->trigger();
+    QCOMPARE(DreamSearch.data(), search);
+    QCOMPARE(search->searchField->text(), QStringLiteral("掉牙"));
 }

@@ -16,4 +16,5 @@ private slots:
     void chartItemReopensOnItsFirstTab();
     void sideBarOffersTheArticlesInNoMenu();
     void everyArticleItemFindsItsArticle();
+    void dreamItemsOpenTheDreamBook();
 };

@@ -101,7 +101,7 @@ void PersonPanelTests::typingFillsTheSubjectAndReadingsWriteThePane()
     QVERIFY(window.RzMemo1->isVisible());
     lines = paneLines(window);
     QCOMPARE(lines.mid(0, 3), (QStringList{"欧阳明华,您的三才为木土木,经系统分析如下:", "", ""}));
-    QVERIFY(lines[3].startsWith(QStringLiteral("    天格之木克人格之土")));
+    QVERIFY(lines[3].startsWith(QStringLiteral("    【大凶】人格之土上受天木所克")));
 }
 
 void PersonPanelTests::nameFieldsKeepOnlyChineseText()

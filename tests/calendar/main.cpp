@@ -3,6 +3,7 @@
 #include "date_win_tests.h"
 #include "day_chooser_tests.h"
 #include "four_pillars_tests.h"
+#include "lunar_date_tests.h"
 #include "person_entry_tests.h"
 #include "solar_terms_tests.h"
 #include "test_support.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv)
     PersonEntryTests personEntry;
     SolarTermsTests solarTerms;
     FourPillarsTests fourPillars;
-    return RunTestObjects(
-        argc, argv,
-        {&almanac, &dateCn, &dateWin, &dayChooser, &personEntry, &solarTerms, &fourPillars});
+    LunarDateTests lunarDate;
+    return RunTestObjects(argc, argv,
+                          {&almanac, &dateCn, &dateWin, &dayChooser, &personEntry, &solarTerms,
+                           &fourPillars, &lunarDate});
 }

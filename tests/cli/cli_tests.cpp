@@ -3,6 +3,7 @@
 #include "cli_runner.h"
 #include "data/lookups.h"
 #include "pages/article_library.h"
+#include "pages/dream_book.h"
 #include "pages/omen_pages.h"
 #include "readings/mobile_number.h"
 #include "readings/net_name.h"
@@ -170,9 +171,30 @@ void CliTests::rejectsBadInput_data()
                                          << "usage: moravel-cli zeji PURPOSE FROM TO";
     QTest::newRow("zeji: backwards") << QStringList{"zeji", "嫁娶", "2026-05-31", "2026-05-01"}
                                      << "TO 2026-05-01 lies before FROM 2026-05-31";
+    QTest::newRow("dream: no words") << QStringList{"dream"} << "usage: moravel-cli dream WORDS...";
+    QTest::newRow("dream: blanks only") << QStringList{"dream", " ", "\t"}
+                                        << "usage: moravel-cli dream WORDS...";
+    QTest::newRow("dream: an option") << QStringList{"dream", "--all"}
+                                      << "usage: moravel-cli dream WORDS...";
+    QTest::newRow("dream: words too long") << QStringList{"dream", QString(101, u'梦')}
+                                           << "检索的字词太长（最多 100 个字）。";
     QTest::newRow("zeji: outside") << QStringList{"zeji", "嫁娶", "2050-12-01", "2051-01-31"}
                                    << "'2051-01-31' lies outside the calendar, which runs from "
                                       "1901-01-01 to 2050-12-31";
+    const QString pairUsage = "usage: moravel-cli pair sign|zodiac|blood|name A B";
+    QTest::newRow("pair: one sign") << QStringList{"pair", "sign", "白羊座"} << pairUsage;
+    QTest::newRow("pair: no such kind") << QStringList{"pair", "star", "白羊座", "金牛座"} << pairUsage;
+    QTest::newRow("pair: no such sign") << QStringList{"pair", "sign", "白羊座", "地球座"}
+        << "不认识的星座：“地球座”。可选的有：白羊座 金牛座 双子座 巨蟹座 狮子座 处女座 "
+           "天秤座 天蝎座 射手座 摩羯座 水瓶座 双鱼座";
+    QTest::newRow("pair: no such animal") << QStringList{"pair", "zodiac", "猫", "鼠"}
+        << "不认识的生肖：“猫”。可选的有：鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪";
+    QTest::newRow("pair: no such blood type") << QStringList{"pair", "blood", "A", "C"}
+        << "不认识的血型：“C”。可选的有：A B O AB";
+    QTest::newRow("pair: a name of one character") << QStringList{"pair", "name", "王", "李四"}
+        << "请输入第一个全名，姓和名都要写上！";
+    QTest::newRow("pair: a name in letters") << QStringList{"pair", "name", "张三", "Li Si"}
+        << "第二个姓名请用汉字输入！";
 }
 // clang-format on
 
@@ -184,6 +206,37 @@ void CliTests::rejectsBadInput()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err.trimmed(), message);
     QVERIFY(run.out.isEmpty());
+}
+
+void CliTests::pairPrintsTheWindowsLinesInEitherOrder()
+{
+    const auto pair = [](const QStringList& arguments) {
+        const CliRun forward = RunCli(QStringList{"pair"} + arguments);
+        const CliRun backward = RunCli({"pair", arguments[0], arguments[2], arguments[1]});
+        [&] {
+            QCOMPARE(forward.exitCode, 0);
+            QVERIFY(forward.err.isEmpty());
+            QCOMPARE(backward.out, forward.out);
+        }();
+        return forward.out.split(u'\n');
+    };
+    const QStringList signs = pair({"sign", "金牛座", "白羊"});
+    QCOMPARE(signs.mid(0, 2), (QStringList{"配对：白羊座与金牛座", "配对指数：♥♥♥♡♡（三颗心）"}));
+    QCOMPARE(signs.size(), 4); // the text and the final line break
+
+    const QStringList animals = pair({"zodiac", "猪", "虎"});
+    QCOMPARE(animals.mid(0, 3), (QStringList{"配对：虎与猪", "属相关系：六合、相破",
+                                             "依据：虎属寅、猪属亥：寅亥六合，寅亥相破。"}));
+
+    const QStringList blood = pair({"blood", "ab", "A型"});
+    QCOMPARE(blood.first(), QStringLiteral("配对：A型与AB型"));
+    QCOMPARE(blood.size(), 3);
+
+    const QStringList names = pair({"name", "张三", "李 四"});
+    QCOMPARE(names.first(), QStringLiteral("配对：张三与李四"));
+    QVERIFY(names[1].startsWith(QStringLiteral("缘分指数：")));
+    QVERIFY(names[2].startsWith(QStringLiteral("算法：按康熙笔画，张三共")));
+    QCOMPARE(names.size(), 5);
 }
 
 void CliTests::lunarPrintsOneLinePerDay()
@@ -383,11 +436,27 @@ void CliTests::dataFileFailuresNameTheFile_data()
     QTest::newRow("article search, file missing")
         << QStringList{"article", "--search", "命"} << "KelBirth.dll"
         << "missing";
+    QTest::newRow("dream, file missing") << QStringList{"dream", "蛇"} << "dream.dll"
+                                         << "missing";
+    QTest::newRow("dream, table missing") << QStringList{"dream", "蛇"} << "dream.dll"
+                                          << "another file";
     QTest::newRow("name, stroke table missing") << QStringList{"name", "王", "明"} << "KelFile.dll"
                                                 << "another file";
+    QTest::newRow("pair, file missing")
+        << QStringList{"pair", "sign", "白羊座", "金牛座"} << "KelBirth.dll"
+        << "missing";
+    QTest::newRow("pair of names, stroke table missing")
+        << QStringList{"pair", "name", "王明", "李四"} << "KelFile.dll"
+        << "another file";
     QTest::newRow("article, a lookup ended silently")
         << QStringList{"article", "b12"} << "KelBirth.dll"
         << "another file";
+    QTest::newRow("meihua, hexagram table missing")
+        << QStringList{"meihua", "5", "3"} << "KelBirth.dll"
+        << "another file";
+    QTest::newRow("liuyao, file missing")
+        << QStringList{"liuyao", "--coins", "7", "--date", "2024-05-12 14:30"} << "KelBirth.dll"
+        << "missing";
 #ifdef Q_OS_UNIX
     QTest::newRow("mobile, a FIFO") << mobile << "dream.dll"
                                     << "fifo";
@@ -504,4 +573,30 @@ void CliTests::articleSearchListsCodesAndTitles()
     QCOMPARE(none.exitCode, 0);
     QVERIFY(none.out.isEmpty());
     QCOMPARE(none.err.trimmed(), QStringLiteral("没有找到含“冰鉴 zzz”的文章。"));
+}
+
+void CliTests::dreamListsTheMatchesTabSeparated()
+{
+    const CliRun run =
+        RunCli({QStringLiteral("dream"), QStringLiteral("梦见"), QStringLiteral("蛇")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const DreamBook book = DreamBook::Load();
+    QString expected;
+    for (const qsizetype index : book.search(QStringLiteral("蛇"))) {
+        const DreamEntry& entry = book.entries()[index];
+        expected +=
+            QStringList{entry.keyword, entry.category, entry.saying, entry.explanation}.join(
+                u'\t') +
+            u'\n';
+    }
+    QVERIFY(expected.startsWith(QStringLiteral("蛇\t动物\t龙蛇入门主得财\t")));
+    QCOMPARE(run.out, expected);
+    for (const QString& line : run.out.split(u'\n', Qt::SkipEmptyParts))
+        QCOMPARE(line.count(u'\t'), 3);
+
+    const CliRun none = RunCli({QStringLiteral("dream"), QStringLiteral("蛇 zzz")});
+    QCOMPARE(none.exitCode, 0);
+    QVERIFY(none.out.isEmpty());
+    QCOMPARE(none.err.trimmed(), QStringLiteral("没有找到与“蛇 zzz”相关的梦。"));
 }

@@ -11,6 +11,7 @@ private slots:
     void mobileAndPairingPrintTheirReadings();
     void rejectsBadInput_data();
     void rejectsBadInput();
+    void pairPrintsTheWindowsLinesInEitherOrder();
     void lunarPrintsOneLinePerDay();
     void lunarCoversTheWholeRange();
     void monthPrintsTheGrid();
@@ -24,4 +25,5 @@ private slots:
     void dataFileFailuresNameTheFile();
     void articleAndOmenPrintTheirTexts();
     void articleSearchListsCodesAndTitles();
+    void dreamListsTheMatchesTabSeparated();
 };

@@ -33,6 +33,14 @@ TableLayout tableNamed(const QString& name)
     return {};
 }
 
+// dream.dll holds the dream book beside shouji; the tests of shouji give it one dream.
+void writeDreamBook(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("jiemeng.rec")));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("title: 蛇\ncategory: 动物\nsaying:\ncontent: 一条蛇。\n");
+}
+
 } // namespace
 
 void DataPrepTests::readsRecordsAndMultiLineValues()
@@ -111,8 +119,24 @@ void DataPrepTests::badSourceNamesFileAndLine_data()
         << "namefx" << QByteArray("num: 2\ncontent: 吉\xF0\x9F\x98\x80\n")
         << "t.rec:2: content holds a character that GBK cannot store, and this column is "
            "stored as GBK";
+    QTest::newRow("dream of no known category")
+        << "jiemeng" << QByteArray("title: 蛇\ncategory: 动植物\n")
+        << "t.rec:2: category must be one of 人物 身体 动物 植物 物品 活动 生活 自然 鬼神 建筑 "
+           "情感 其他";
     QTest::newRow("empty key") << "Noter" << QByteArray("Cid:\nTite: 题\ncontent: 文\n")
                                << "t.rec:1: Cid must not be empty";
+    QTest::newRow("pair key in the wrong order")
+        << "XZpd" << QByteArray("title: 金牛座与白羊座\n")
+        << "t.rec:1: title must name the two in the order 白羊座 金牛座 双子座 巨蟹座 狮子座 "
+           "处女座 天秤座 天蝎座 射手座 摩羯座 水瓶座 双鱼座";
+    QTest::newRow("pair key of one animal") << "SXpd" << QByteArray("title: 鼠\n")
+        << "t.rec:1: title must be two of 鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪 joined by 与";
+    QTest::newRow("blood type without 型") << "XXpd" << QByteArray("title: A与B\n")
+        << "t.rec:1: title must be two of A型 B型 O型 AB型 joined by 与";
+    QTest::newRow("six hearts") << "XZpd" << QByteArray("title: 白羊座与白羊座\nhearts: 6\n")
+        << "t.rec:2: hearts must be a whole number from 1 to 5";
+    QTest::newRow("band 0") << "YFpd" << QByteArray("num: 0\n")
+        << "t.rec:1: num must be a whole number from 1 to 10";
 }
 // clang-format on
 
@@ -161,6 +185,7 @@ void DataPrepTests::tableSplitIntoPartFiles()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
     };
+    writeDreamBook(dir.path());
     write("shouji.a.rec", "num: 5\ntitle: 稳\njx: 吉\ncontent: 好\n");
     write("shouji.b.rec", "num: 7\ntitle: 顺\njx: 吉\ncontent: 佳\n");
     const QString output = dir.filePath(QStringLiteral("dream.dll"));
@@ -192,6 +217,7 @@ void DataPrepTests::tableSplitIntoPartFiles()
 void DataPrepTests::outputFolderIsMadeAndOldFileReplacedInOneStep()
 {
     QTemporaryDir dir;
+    writeDreamBook(dir.path());
     QFile source(dir.filePath(QStringLiteral("shouji.rec")));
     QVERIFY(source.open(QIODevice::WriteOnly));
     source.write("num: 5\ntitle: 稳\njx: 吉\ncontent: 好\n");
@@ -237,6 +263,7 @@ void DataPrepTests::sourcesBesideTheFolderJoinTheirTable()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
     };
+    writeDreamBook(dir.path());
     write(dir.filePath(QStringLiteral("shouji.rec")), "num: 5\ntitle: 稳\njx: 吉\ncontent: 好\n");
     const QString part = generated.filePath(QStringLiteral("shouji.generated.rec"));
     write(part, "num: 7\ntitle: 顺\njx: 吉\ncontent: 佳\n");

@@ -1,4 +1,5 @@
 #include "data_prep_tests.h"
+#include "dream_content_tests.h"
 #include "lookup_tests.h"
 #include "name_tables_tests.h"
 #include "personal_content_tests.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     DataPrepTests dataPrep;
     NameTablesTests nameTables;
     PersonalContentTests personalContent;
+    DreamContentTests dreamContent;
     return RunTestObjects(
-        argc, argv, {&query, &lookups, &storedText, &dataPrep, &personalContent, &nameTables});
+        argc, argv,
+        {&query, &lookups, &storedText, &dataPrep, &personalContent, &dreamContent, &nameTables});
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -49,6 +50,16 @@ void NameTablesTests::programStrokeTableCountsAsNameNumerologyDoes_data()
         {u"沈", 8},
         // A traditional character counts as itself.
         {u"張", 11},
+        // Where Unihan's residual misses strokes of the glyph, the dictionary's count stands.
+        {u"兴", 16}, {u"興", 16}, {u"斌", 12}, {u"柴", 10}, {u"紫", 12}, {u"政", 9}, {u"致", 10},
+        {u"露", 21}, {u"萧", 19}, {u"流", 11}, {u"泰", 10}, {u"求", 7},
+        // Where today's glyph is shorter than the dictionary's, the dictionary's count stands.
+        {u"成", 7}, {u"建", 9}, {u"以", 5}, {u"之", 4}, {u"及", 4}, {u"巨", 5}, {u"敬", 13},
+        {u"诚", 14}, {u"朗", 11}, {u"魏", 18}, {u"养", 15}, {u"莲", 17}, {u"娜", 10},
+        // The sides in full form: 氵 水, 艹 艸, 辶 辵, left 阝 阜, right 阝 邑, 王 玉, 月 肉; the
+        // moon 月 and 王 alone count as written.
+        {u"河", 9}, {u"花", 10}, {u"远", 17}, {u"院", 15}, {u"都", 16}, {u"邦", 11},
+        {u"玲", 10}, {u"琳", 13}, {u"育", 10}, {u"肖", 9}, {u"服", 8}, {u"期", 12},
     };
     for (const auto& [hanzi, strokes] : examples)
         QTest::newRow(qPrintable(QString::fromUtf16(hanzi))) << QString::fromUtf16(hanzi) << strokes;
@@ -65,6 +76,55 @@ void NameTablesTests::programStrokeTableCountsAsNameNumerologyDoes()
     query.open();
     QCOMPARE(query.recordCount(), 1);
     QCOMPARE(query.field(0).toInt(), strokes);
+}
+
+namespace {
+
+int strokesInTable(const QString& hanzi)
+{
+    Query query(programFile("KelFile.dll"));
+    query.setSql(QStringLiteral("Select num from bihua where hanzi like ") +
+                 QuotedSql(u'%' + hanzi + u'%'));
+    query.open();
+    return query.isEmpty() ? 0 : query.field(0).toInt();
+}
+
+int chineseNumber(QStringView text) // 一 to 九十九
+{
+    const QString digits = QStringLiteral("一二三四五六七八九");
+    const qsizetype ten = text.indexOf(u'十');
+    if (ten < 0)
+        return int(digits.indexOf(text.front())) + 1;
+    const int tens = ten == 0 ? 1 : int(digits.indexOf(text.front())) + 1;
+    return tens * 10 + (ten + 1 < text.size() ? int(digits.indexOf(text.back())) + 1 : 0);
+}
+
+} // namespace
+
+void NameTablesTests::strokeCountsOfTheArticleMatchTheTable()
+{
+    // XM005 lists name characters with their counts: 张（張，十一画） and “林”八画.
+    Query article(programFile("KelBirth.dll"));
+    article.setSql(QStringLiteral("select content from Noter where Cid = 'XM005'"));
+    article.open();
+    QCOMPARE(article.recordCount(), 1);
+    const QString text = article.field(0);
+    static const QRegularExpression counted(
+        QStringLiteral("(\\p{Han})（(?:\\p{Han}，)?([一二三四五六七八九十]+)画|"
+                       "“(\\p{Han})”([一二三四五六七八九十]+)画"));
+    int checked = 0;
+    for (const QRegularExpressionMatch& match : counted.globalMatch(text)) {
+        const bool quoted = match.capturedLength(1) == 0;
+        const QString hanzi = match.captured(quoted ? 3 : 1);
+        const int strokes = chineseNumber(match.capturedView(quoted ? 4 : 2));
+        QVERIFY2(strokesInTable(hanzi) == strokes,
+                 qPrintable(QStringLiteral("%1: article %2, table %3")
+                                .arg(hanzi)
+                                .arg(strokes)
+                                .arg(strokesInTable(hanzi))));
+        ++checked;
+    }
+    QCOMPARE(checked, 40);
 }
 
 void NameTablesTests::programStrokeTableHoldsEveryGbkHanziOnce()

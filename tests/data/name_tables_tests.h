@@ -9,6 +9,7 @@ private slots:
     void gridNumbersAbove81ReadAsEightyBelow();
     void programStrokeTableCountsAsNameNumerologyDoes_data();
     void programStrokeTableCountsAsNameNumerologyDoes();
+    void strokeCountsOfTheArticleMatchTheTable();
     void programStrokeTableHoldsEveryGbkHanziOnce();
     void programNameTablesCoverEveryKey();
 };

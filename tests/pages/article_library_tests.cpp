@@ -1,9 +1,9 @@
 #include "article_library_tests.h"
 
-#include "core/dialog_controls.h"
 #include "data_fixture.h"
 #include "pages/article_library_window.h"
 #include "pages/article_window.h"
+#include "pages/library_widgets.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -258,8 +259,12 @@ void ArticleLibraryTests::hostileTextNeitherRendersNorWidens()
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
     if (window.currentCode() == u"a1")
         QCOMPARE(window.titleLabel->fullText(), title);
-    // Tool tips take what looks like markup as markup: the title's is escaped.
-    const QTreeWidgetItem* leaf = window.tree->topLevelItem(0)->child(0);
-    QVERIFY(!leaf->toolTip(0).contains(title.left(300)) || !Qt::mightBeRichText(title));
-    QVERIFY(leaf->toolTip(0).contains(title.left(300).toHtmlEscaped()));
+    // Tool tips take what looks like markup as markup: the title's reads as the title.
+    const QString tip = window.tree->topLevelItem(0)->child(0)->toolTip(0);
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    QVERIFY(shown.toPlainText().startsWith(title.left(500)));
 }

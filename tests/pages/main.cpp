@@ -2,6 +2,7 @@
 #include "article_window_tests.h"
 #include "chart_page_tests.h"
 #include "chart_scheme_tests.h"
+#include "dream_book_tests.h"
 #include "page_window_tests.h"
 #include "pages/chart_scheme.h"
 #include "test_support.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     PageWindowTests pageWindows;
     ChartPageTests chartPage;
     ChartSchemeTests chartScheme;
+    DreamBookTests dreamBook;
     return RunTestObjects(
-        argc, argv, {&articleWindow, &articleLibrary, &pageWindows, &chartPage, &chartScheme});
+        argc, argv,
+        {&articleWindow, &articleLibrary, &dreamBook, &pageWindows, &chartPage, &chartScheme});
 }

@@ -4,6 +4,8 @@
 #include "net_name_tests.h"
 #include "number_dialog_tests.h"
 #include "number_fortune_tests.h"
+#include "pairing_dialog_tests.h"
+#include "pairing_tests.h"
 #include "personal_readings_tests.h"
 #include "pinyin_table_tests.h"
 #include "qq_pair_tests.h"
@@ -19,8 +21,11 @@ int main(int argc, char** argv)
     MobileNumberTests mobileNumber;
     QQPairTests qqPair;
     NameNumerologyTests nameNumerology;
+    PairingTests pairing;
+    PairingDialogTests pairingDialogs;
     PersonalReadingsTests personalReadings;
     return RunTestObjects(argc, argv,
                           {&numberFortune, &numberDialogs, &pinyinTable, &netName, &netNameDialog,
-                           &mobileNumber, &qqPair, &personalReadings, &nameNumerology});
+                           &mobileNumber, &qqPair, &personalReadings, &nameNumerology, &pairing,
+                           &pairingDialogs});
 }

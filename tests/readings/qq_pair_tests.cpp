@@ -22,15 +22,6 @@ std::unique_ptr<TFormQQpeidui> openDialog()
     return dialog;
 }
 
-// The next control that Tab reaches.
-QWidget* nextTabStop(QWidget* widget)
-{
-    QWidget* next = widget->nextInFocusChain();
-    while (!(next->focusPolicy() & Qt::TabFocus))
-        next = next->nextInFocusChain();
-    return next;
-}
-
 void enter(TFormQQpeidui& dialog, const QString& own, const QString& other)
 {
     dialog.QQ1->setText(own);
@@ -186,9 +177,9 @@ void QQPairTests::dialogLayoutAndTabOrder()
     QCOMPARE(dialog->QQ2->maxLength(), 18);
     QCOMPARE(dialog->RzLabel11->width(), 281);
     QVERIFY(!dialog->RzLabel11->wordWrap());
-    QCOMPARE(nextTabStop(dialog->QQ1), static_cast<QWidget*>(dialog->QQ2));
-    QCOMPARE(nextTabStop(dialog->QQ2), static_cast<QWidget*>(dialog->RzBitBtn1));
-    QCOMPARE(nextTabStop(dialog->RzBitBtn1), static_cast<QWidget*>(dialog->RzBitBtn2));
+    QCOMPARE(NextTabStop(dialog->QQ1), static_cast<QWidget*>(dialog->QQ2));
+    QCOMPARE(NextTabStop(dialog->QQ2), static_cast<QWidget*>(dialog->RzBitBtn1));
+    QCOMPARE(NextTabStop(dialog->RzBitBtn1), static_cast<QWidget*>(dialog->RzBitBtn2));
 
     QPointer<TFormQQpeidui> freed = new TFormQQpeidui;
     freed->show();
