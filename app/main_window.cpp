@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -332,8 +333,12 @@ void TFrmmain::createStatusBar()
     auto* date = new QLabel(TodayLine(QDate::currentDate()), RzStatusBar1);
     date->setObjectName(QStringLiteral("RzStatusPane2"));
     RzStatusBar1->addWidget(date, 1);
-    if (const QStringList ignored = IgnoredSettingsFiles(); !ignored.isEmpty())
-        RzStatusBar1->showMessage(ignored.join(QStringLiteral("；")));
+    // Once the window shows: a message shown before would not hide the panes beneath it.
+    if (const QStringList ignored = IgnoredSettingsFiles(); !ignored.isEmpty()) {
+        QTimer::singleShot(0, RzStatusBar1, [bar = RzStatusBar1, note = ignored.join(u'；')] {
+            bar->showMessage(note);
+        });
+    }
 }
 
 QString TFrmmain::TodayLine(const QDate& today)
