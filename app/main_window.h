@@ -24,6 +24,7 @@ class QVBoxLayout;
 class QWebEngineView;
 class ResultFiles;
 class ResultView;
+class TodayCard;
 enum class PersonReading : int;
 
 // The one long-lived window: menu bar, banner strip, side bar, work area with the result pane
@@ -48,6 +49,7 @@ public:
     QPlainTextEdit* RzMemo1 = nullptr;     // result pane, inside resultView
     ResultView* resultView = nullptr;      // the result pane with its row of buttons
     PersonPanel* personPanel = nullptr;    // where the current subject is entered
+    TodayCard* todayCard = nullptr;        // today's almanac, on the picture
     QPlainTextEdit* Memo1 = nullptr;       // promotion list, never shown
     QWebEngineView* EmbeddedWB1 = nullptr; // centre browser
     GradientPanel* RzPanel5 = nullptr;     // button bar
@@ -72,7 +74,8 @@ public:
     ResultFiles* resultFiles = nullptr;
 
     // The status bar's date line: Gregorian date, weekday and, inside the calendar's range, the
-    // lunar date and any solar term of the day.
+    // lunar date and any solar term of the day; on a statutory day off or make-up workday the
+    // holiday ("今天：春节放假", "今天：调休上班") before the date and weekday instead.
     static QString TodayLine(const QDate& today);
 
     // The creation handler: runs the promotion set-up, which may wait for the promotion

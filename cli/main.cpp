@@ -23,9 +23,17 @@ constexpr CliEntry commands[] = {
      "pair KIND A B          how well two star signs, animals, blood types or names match\n"
      "                         (KIND: sign 白羊座…, zodiac 鼠…猪, blood A B O AB, name 全名)",
      PairCommand},
-    {"lunar", "lunar DATE [LAST]      lunar date, terms, festivals and star sign of each day",
+    {"lunar",
+     "lunar DATE [LAST]      lunar date, terms, festivals, star sign, 休/班 and 三伏/数九 of each "
+     "day",
      LunarCommand},
     {"month", "month YYYY-MM          the month as the calendar window shows it", MonthCommand},
+    {"holidays", "holidays YEAR          the year's days off (休) and make-up workdays (班)",
+     HolidaysCommand},
+    {"ics",
+     "ics YEAR [--holidays] [--terms] [--festivals]\n"
+     "                         the year as an iCalendar file (all three kinds without options)",
+     IcsCommand},
     {"netname", "netname NAME           the initials of a net name and its trait", NetNameCommand},
     {"almanac",
      "almanac DATE           the almanac entry of a day, as the 黄道吉日 window shows it",

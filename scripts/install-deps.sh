@@ -14,6 +14,7 @@ libbenchmark-dev
 fonts-noto-cjk
 fonts-liberation2
 xvfb xauth xdotool
+python3-icalendar
 "
 if [ "${1:-}" = "--checked" ]; then
     PACKAGES="$PACKAGES clang libclang-rt-14-dev llvm"
