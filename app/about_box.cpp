@@ -1,6 +1,7 @@
 #include "app/about_box.h"
 
 #include "app/desktop_links.h"
+#include "app/entertainment_notice.h"
 #include "app/main_window.h"
 #include "app/panels.h"
 #include "app/settings.h"
@@ -73,6 +74,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     Label1->setStyleSheet(QStringLiteral("color: #7a1717; font-weight: bold;"));
     Label5 = createLine("Label5", QStringLiteral("民俗测算与万年历书"), text);
     Label5->setStyleSheet(QStringLiteral("color: #8a6d3b;"));
+    Label6 = createLine("Label6", EntertainmentNotice(), text);
     Label2 = createLine("Label2",
                         QStringLiteral("版本 %1，运行于 Qt %2")
                             .arg(QStringLiteral(MORAVEL_VERSION), QString::fromLatin1(qVersion())),
@@ -82,7 +84,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     Label4->setTextFormat(Qt::RichText);
     connect(Label4, &QLabel::linkActivated, this,
             [](const QString& address) { OpenAddress(QUrl(address)); });
-    for (QLabel* label : {Label1, Label5, Label2, Label3, Label4})
+    for (QLabel* label : {Label1, Label5, Label6, Label2, Label3, Label4})
         column->addWidget(label);
     column->addStretch(1);
 

@@ -3,6 +3,8 @@
 #include "data/stored_text.h"
 #include "pages/chart_scheme.h"
 
+#include <QIcon>
+
 int main(int argc, char* argv[])
 {
     // The embedded browsers need contexts shared before the application exists.
@@ -11,6 +13,9 @@ int main(int argc, char* argv[])
     RegisterChartScheme();
     GuardedApplication app(argc, argv);
     SetBeepHandler([] { QApplication::beep(); });
+    // The desktop entry's name ties the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORAVEL_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/artwork/moravel.svg")));
     TFrmmain window;
     // Windows the commands left open end with the application.
     QObject::connect(&window, &TFrmmain::applicationEnding, &app, &QCoreApplication::quit,

@@ -79,6 +79,7 @@ const QString stateFileName = QStringLiteral("state.ini");
 const QString addressGroup = QStringLiteral("Addresses");
 const QString startPageKey = QStringLiteral("Software/Microsoft/Internet Explorer/Main/Start Page");
 const QString lastFolderKey = QStringLiteral("Files/LastFolder");
+const QString entertainmentNoticeKey = QStringLiteral("Notices/EntertainmentNoticeShown");
 
 // A settings file is a few KiB of text; anything larger is no settings file.
 constexpr qint64 maxSettingsFileBytes = 64 * 1024;
@@ -87,7 +88,7 @@ struct Locations
 {
     QStringList settingsFiles; // later files override earlier ones
     QString startPageFile;     // empty: the real registry
-    QString stateFile;         // what the program remembers between runs
+    QString stateFile;         // what the program remembers for this user
 };
 
 Locations& testLocations()
@@ -113,17 +114,39 @@ QString userConfigFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
+// The machine's own configuration folders for Moravel, weakest first: /etc/xdg/Moravel on Linux,
+// ProgramData\Moravel on Windows. The user's folder and those inside the program's own folder
+// (which Windows lists too) are read in their own places.
+QStringList machineConfigFolders()
+{
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation);
+    if (!folders.isEmpty())
+        folders.removeFirst();
+    const QString programFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
+    QStringList machine;
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).absolutePath();
+        if (path == programFolder || path.startsWith(programFolder + u'/'))
+            continue;
+        machine.prepend(path);
+    }
+    return machine;
+}
+
 Locations locations()
 {
     if (testing())
         return testLocations();
     Locations found;
-    found.settingsFiles << QDir(QCoreApplication::applicationDirPath()).filePath(settingsFileName)
-                        << QDir(userConfigFolder()).filePath(settingsFileName);
+    const QDir user(userConfigFolder());
+    found.settingsFiles << QDir(QCoreApplication::applicationDirPath()).filePath(settingsFileName);
+    for (const QString& folder : machineConfigFolders())
+        found.settingsFiles << QDir(folder).filePath(settingsFileName);
+    found.settingsFiles << user.filePath(settingsFileName);
 #ifndef Q_OS_WIN
-    found.startPageFile = QDir(userConfigFolder()).filePath(QStringLiteral("registry.ini"));
+    found.startPageFile = user.filePath(QStringLiteral("registry.ini"));
 #endif
-    found.stateFile = QDir(userConfigFolder()).filePath(stateFileName);
+    found.stateFile = user.filePath(stateFileName);
     return found;
 }
 
@@ -377,12 +400,29 @@ void RememberFileFolder(const QString& folder)
     QSettings(file, QSettings::IniFormat).setValue(lastFolderKey, folder);
 }
 
+bool EntertainmentNoticeShown()
+{
+    const QString file = locations().stateFile;
+    return stateOf(file) == FileState::Usable &&
+           QSettings(file, QSettings::IniFormat).value(entertainmentNoticeKey).toBool();
+}
+
+void RememberEntertainmentNoticeShown()
+{
+    const QString file = locations().stateFile;
+    if (stateOf(file) == FileState::Ignored)
+        return;
+    QSettings state(file, QSettings::IniFormat);
+    state.setValue(entertainmentNoticeKey, true);
+    state.sync();
+}
+
 TemporarySettings::TemporarySettings()
     : folder(std::make_unique<QTemporaryDir>()), outerTesting(testing()),
       outerFiles(testLocations().settingsFiles), outerStartPageFile(testLocations().startPageFile),
       outerStateFile(testLocations().stateFile), outerNotes(ignoredFileNotes())
 {
-    testLocations() = {{settingsFile()}, startPageFile(), folder->filePath(stateFileName)};
+    testLocations() = {{settingsFile()}, startPageFile(), stateFile()};
     testing() = true;
     ignoredFileNotes().clear();
 }
@@ -409,4 +449,9 @@ QString TemporarySettings::settingsFile() const
 QString TemporarySettings::startPageFile() const
 {
     return folder->filePath(QStringLiteral("registry.ini"));
+}
+
+QString TemporarySettings::stateFile() const
+{
+    return folder->filePath(QStringLiteral("state.ini"));
 }

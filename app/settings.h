@@ -10,11 +10,12 @@ class QTemporaryDir;
 
 // The addresses Moravel is configured with, in one place. Each key has a built-in default;
 // the settings file "moravel.ini" overrides it key by key, in its group [Addresses]: first the
-// file beside the program, then the one in the user's configuration folder. An empty value
-// means "not configured": the commands that need it are shown disabled with a hint. So does a
-// value that fails its check: the addresses take http and https alone (the chart host also the
-// built-in one), the mail address a plain name@domain. A settings file that is no regular
-// file, or larger than 64 KiB, is never read (see IgnoredSettingsFiles).
+// file beside the program, then the machine's (/etc/xdg/Moravel on Linux, ProgramData\Moravel on
+// Windows), then the one in the user's configuration folder. An empty value means "not
+// configured": the commands that need it are shown disabled with a hint. So does a value that
+// fails its check: the addresses take http and https alone (the chart host also the built-in
+// one), the mail address a plain name@domain. A settings file that is no regular file, or
+// larger than 64 KiB, is never read (see IgnoredSettingsFiles).
 enum class Setting
 {
     HomePage,         // the home page 公司主页 opens
@@ -68,8 +69,13 @@ bool WriteStartPage(const QString& address);
 QString LastFileFolder();
 void RememberFileFolder(const QString& folder);
 
+// Whether the entertainment notice has been shown to this user at a first start, remembered in
+// "state.ini" in the user's configuration folder (apart from moravel.ini, which people edit).
+bool EntertainmentNoticeShown();
+void RememberEntertainmentNoticeShown();
+
 // Test seam: while it lives, the settings are read from a moravel.ini of its own, and the start
-// page and the remembered folder are kept in files of their own, all in a temporary folder.
+// page and the remembered state are kept in files of their own, all in a temporary folder.
 // They nest: the end of one brings back what was in force before it.
 class TemporarySettings
 {
@@ -82,6 +88,7 @@ public:
     void set(Setting key, const QString& value);
     QString settingsFile() const;
     QString startPageFile() const;
+    QString stateFile() const;
 
 private:
     std::unique_ptr<QTemporaryDir> folder;

@@ -2,6 +2,7 @@
 
 #include "core/chinese_fonts.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -56,4 +57,28 @@ QString PlainToolTip(const QString& text)
     if (!Qt::mightBeRichText(shown))
         return shown;
     return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(shown.toHtmlEscaped());
+}
+
+void StepAsideFromTwins(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QSize outer = window->frameGeometry().size();
+    auto takenByTwin = [window](const QPoint& place) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(), [&](const QWidget* other) {
+            return other != window && other->isVisible() &&
+                   other->metaObject() == window->metaObject() && other->pos() == place;
+        });
+    };
+    constexpr int step = 24;
+    QPoint place = window->pos();
+    int wraps = 0;
+    // Bounded: a screen full of twins leaves the last one where the walk ends.
+    for (int tries = 0; tries < 64 && takenByTwin(place); ++tries) {
+        place += QPoint(step, step);
+        if (area.isValid() && !area.contains(QRect(place, outer)))
+            place = area.topLeft() + QPoint(step, 0) * ++wraps;
+    }
+    window->move(place);
 }

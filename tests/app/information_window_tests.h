@@ -16,4 +16,5 @@ private slots:
     void unconfiguredLinksAreDisabledWithAHint();
     void otherProductsFillTheirMenu();
     void helpOpensOurPagesWithoutCompiledHelp();
+    void entertainmentNoticeOnTheFirstStartAndTheHelp();
 };
