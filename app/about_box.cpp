@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 
+#include "app/desktop_links.h"
 #include "app/entertainment_notice.h"
 #include "app/main_window.h"
 #include "app/panels.h"
@@ -81,7 +82,8 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     Label3 = createLine("Label3", LicenceText(), text);
     Label4 = createLine("Label4", contactLines(), text);
     Label4->setTextFormat(Qt::RichText);
-    Label4->setOpenExternalLinks(true);
+    connect(Label4, &QLabel::linkActivated, this,
+            [](const QString& address) { OpenAddress(QUrl(address)); });
     for (QLabel* label : {Label1, Label5, Label6, Label2, Label3, Label4})
         column->addWidget(label);
     column->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "core/chinese_fonts.h"
+#include "core/show_info.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QUrl>
 
 namespace {
 
@@ -24,6 +26,16 @@ constexpr QSize clientSize(238, 107);
 constexpr QPoint screenPosition(500, 303);
 
 } // namespace
+
+QString StartPageCaption(const QString& address, const QFontMetrics& metrics, int width)
+{
+    if (address == SettingDefault(Setting::StartPageAddress))
+        return QStringLiteral("设2345万能网址大全为首页");
+    const QString host =
+        metrics.elidedText(QUrl(address).host(), Qt::ElideMiddle,
+                           width - metrics.horizontalAdvance(QStringLiteral("设为首页")));
+    return QStringLiteral("设%1为首页").arg(host);
+}
 
 TFrmMsG::TFrmMsG(QWidget* parent) : QDialog(parent)
 {
@@ -67,11 +79,15 @@ TFrmMsG::TFrmMsG(QWidget* parent) : QDialog(parent)
     Button1->setFocus();
 
     // Nothing to offer when the start page is the web directory already, or when no web
-    // directory is configured.
+    // directory is configured (or what is configured is no web address).
     const QString address = SettingValue(Setting::StartPageAddress);
     if (address.isEmpty() || ReadStartPage().trimmed() == address) {
         CheckBox1->setChecked(false);
         CheckBox1->hide();
+    } else {
+        CheckBox1->setText(
+            StartPageCaption(address, CheckBox1->fontMetrics(), CheckBox1->width() - 20));
+        CheckBox1->setToolTip(address);
     }
 
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -80,8 +96,10 @@ TFrmMsG::TFrmMsG(QWidget* parent) : QDialog(parent)
 
 void TFrmMsG::Button1Click()
 {
-    if (CheckBox1->isChecked())
-        WriteStartPage(SettingValue(Setting::StartPageAddress));
+    if (CheckBox1->isChecked() && !WriteStartPage(SettingValue(Setting::StartPageAddress))) {
+        ShowInfo(QStringLiteral("未能设置浏览器首页：首页设置无法保存。"));
+        return;
+    }
     answer = true;
     accept();
 }

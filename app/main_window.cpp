@@ -34,6 +34,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -120,7 +121,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
 
 void TFrmmain::FormCreate()
 {
-    promotion->SetUp({.server = QUrl::fromUserInput(SettingValue(Setting::PromotionServer))});
+    promotion->SetUp({.server = QUrl(SettingValue(Setting::PromotionServer))});
 }
 
 void TFrmmain::closeEvent(QCloseEvent* event)
@@ -361,6 +362,12 @@ void TFrmmain::createStatusBar()
     };
     showDate(Today());
     connect(todayCard, &TodayCard::dayChanged, this, showDate);
+    // Once the window shows: a message shown before would not hide the panes beneath it.
+    if (const QStringList ignored = IgnoredSettingsFiles(); !ignored.isEmpty()) {
+        QTimer::singleShot(0, RzStatusBar1, [bar = RzStatusBar1, note = ignored.join(u'；')] {
+            bar->showMessage(note);
+        });
+    }
 }
 
 QString TFrmmain::TodayLine(const QDate& today)

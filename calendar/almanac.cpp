@@ -1,5 +1,6 @@
 #include "calendar/almanac.h"
 
+#include "data/connection_strings.h"
 #include "data/lookups.h"
 #include "data/query.h"
 
@@ -60,7 +61,12 @@ std::optional<AlmanacEntry> LookUpAlmanacDay(Query& query, const QString& date)
     if (query.recordCount() == 0)
         return std::nullopt;
     const auto column = [&query](const char* name) {
-        return TrimBlanks(query.fieldByName(QString::fromLatin1(name)));
+        const QString value = query.fieldByName(QString::fromLatin1(name));
+        if (value.isNull())
+            throw DatabaseError(
+                QStringLiteral("The almanac's %1 of its first day found is NULL.").arg(name),
+                DataSourceOf(query.connectionString()));
+        return TrimBlanks(value);
     };
     return AlmanacEntry{column("nn"),   column("suici"), column("tszf"), column("wuhang"),
                         column("cong"), column("pzbj"),  column("jsyq"), column("yi"),

@@ -41,8 +41,8 @@ AlmanacDate CheckAlmanacDate(const QString& year, const QString& month, const QS
 QString AlmanacSql(const QString& date);
 
 // The day's row through `query`, whose connection string is set to KelBirth.dll; nothing when
-// the table has no row for the date. Throws DatabaseError when the query fails: the dialog
-// leaves that to the general error report.
+// the table has no row for the date. Throws DatabaseError when the query fails or a column of
+// the row is NULL: the dialog leaves that to the general error report.
 std::optional<AlmanacEntry> LookUpAlmanacDay(Query& query, const QString& date);
 
 // The rows the table has for the days from `first` to `last` (both included), in date order,

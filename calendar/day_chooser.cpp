@@ -1,5 +1,6 @@
 #include "calendar/day_chooser.h"
 
+#include "data/connection_strings.h"
 #include "data/lookups.h"
 #include "data/query.h"
 
@@ -48,6 +49,10 @@ QStringList AlmanacPurposes(const QString& connectionString)
     Query query(connectionString);
     query.setSql(QStringLiteral("select term, days from huangdao_purposes"));
     query.open();
+    // Without a single day the almanac cannot choose one: the file is damaged.
+    if (query.isEmpty())
+        throw DatabaseError(QStringLiteral("The almanac table huangdao holds no day."),
+                            DataSourceOf(connectionString));
     QHash<QString, int> suitedDays; // term -> days whose 宜 names it
     for (int row = 0; row < query.recordCount(); ++row)
         suitedDays.insert(query.fieldOfRow(row, 0), query.fieldOfRow(row, 1).toInt());

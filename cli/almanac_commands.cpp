@@ -72,6 +72,12 @@ int AlmanacCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     Query query(BirthConnectionString());
     const std::optional<AlmanacEntry> entry = LookUpAlmanacDay(query, date.text);
+    // Every day of the range has its row: a day inside it without one is a damaged file.
+    const QDate day = QDate::fromString(date.text, QStringLiteral("yyyy-M-d"));
+    if (!entry && day >= QDate(1901, 1, 1) && day <= QDate(2050, 12, 31))
+        throw DatabaseError(QStringLiteral("The almanac table huangdao has no row for %1.")
+                                .arg(day.toString(Qt::ISODate)),
+                            DataSourceOf(query.connectionString()));
     if (!entry) {
         err << QStringLiteral("the almanac has no entry for %1; it covers 1901-01-01 to "
                               "2050-12-31")

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -46,6 +47,16 @@ void CentreOnScreen(QWidget* window, QSize outerSize)
     const QRect area = screen->availableGeometry();
     window->move(area.x() + (area.width() - outerSize.width()) / 2,
                  area.y() + (area.height() - outerSize.height()) / 2);
+}
+
+QString PlainToolTip(const QString& text)
+{
+    QString shown = text.left(500);
+    if (shown.size() < text.size())
+        shown += u'…';
+    if (!Qt::mightBeRichText(shown))
+        return shown;
+    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(shown.toHtmlEscaped());
 }
 
 void StepAsideFromTwins(QWidget* window)

@@ -26,6 +26,10 @@ QLabel* CreateDialogLabel(const QString& objectName, const QString& text, QWidge
 // size of its frame where that is known (its own size otherwise).
 void CentreOnScreen(QWidget* window, QSize outerSize = {});
 
+// A tool tip that shows text as it stands: tool tips take anything that looks like markup as
+// markup. At most 500 characters of it.
+QString PlainToolTip(const QString& text);
+
 // Moves a window just shown off any visible twin (a top-level window of its class) that it
 // would hide exactly, a title bar's height down and right each time, keeping it on its screen.
 void StepAsideFromTwins(QWidget* window);

@@ -83,9 +83,40 @@ QString engineMessage(sqlite3* db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-// What every connection gets once, when it is opened: the settings that bound or shape the
-// work of the queries run on it belong here.
-void configureConnection(sqlite3*) {}
+// The largest query of the program (the almanac's purposes, grouping every day of 1901–2050)
+// takes about 1.3 million steps of the engine; a query on a data file that goes on past this
+// bound, as a view that recurses without end does, marks the file as damaged.
+constexpr int stepsBetweenChecks = 10000;
+constexpr int maxChecksOfAStatement = (1 << 25) / stepsBetweenChecks;
+// The longest text of the data files is a few KiB; a crafted view could build a text of a GiB
+// in a handful of steps.
+constexpr int maxTextBytes = 16 << 20;
+
+// Statements run one at a time on a thread, each to its end, so one count serves them all; it
+// starts again with every statement.
+thread_local int checksOfThisStatement = 0;
+
+int startCounting(unsigned, void*, void*, void*)
+{
+    checksOfThisStatement = 0;
+    return 0;
+}
+
+// A non-zero answer ends the running statement with SQLITE_INTERRUPT.
+int stopEndlessStatement(void*)
+{
+    return ++checksOfThisStatement > maxChecksOfAStatement ? 1 : 0;
+}
+
+// What every connection gets once, when it is opened: the bounds on the work of the queries
+// run on it.
+void configureConnection(sqlite3* db)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, startCounting, nullptr);
+    sqlite3_progress_handler(db, stepsBetweenChecks, stopEndlessStatement, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, maxTextBytes);
+}
+
 
 SqliteConnection openReadOnly(const QString& path)
 {

@@ -149,6 +149,15 @@ std::optional<QString> LookUpFirstField(Query& query, const QString& sql)
     return runLookup(query, sql, [&] { return TrimBlanks(query.field(0)); });
 }
 
+QString LikePatternHolding(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(u'\\', QStringLiteral("\\\\"));
+    escaped.replace(u'%', QStringLiteral("\\%"));
+    escaped.replace(u'_', QStringLiteral("\\_"));
+    return u'%' + escaped + u'%';
+}
+
 int CharStrokes(const QString& character)
 {
     if (StrokeTable::answers(character)) {
@@ -161,10 +170,23 @@ int CharStrokes(const QString& character)
         }
     }
     Query query(FileConnectionString());
+    // A '%' or '_' typed by the user stands for itself, not for any character.
     const QString sql = QStringLiteral("Select num from bihua where hanzi like ") +
-                        QuotedSql(u'%' + character + u'%');
-    const std::optional<int> strokes =
-        runLookup(query, sql, [&] { return StrToInt(TrimBlanks(query.field(0))); });
+                        QuotedSql(LikePatternHolding(character)) + QStringLiteral(" escape '\\'");
+    const std::optional<int> strokes = runLookup(query, sql, [&] {
+        const QString text = TrimBlanks(query.field(0));
+        bool isNumber = false;
+        const int count = text.toInt(&isNumber);
+        // Any count outside what a character can have is damage to the file, not the user's
+        // fault; it would also make the grids' sums overflow.
+        if (!isNumber || count < 0 || count > MaxCharStrokes)
+            throw DatabaseError(
+                QStringLiteral("The stroke table holds '%1' where a count of 0 to %2 belongs.")
+                    .arg(text)
+                    .arg(MaxCharStrokes),
+                DataSourceOf(query.connectionString()));
+        return count;
+    });
     return strokes.value_or(0);
 }
 
@@ -223,6 +245,16 @@ QString StripParagraphTags(const QString& text)
     return stripped;
 }
 
+QString ArticleField(const Query& query, int row, int field)
+{
+    const QString value = query.fieldOfRow(row, field);
+    if (value.isNull())
+        throw DatabaseError(QStringLiteral("Table Noter holds an article without its %1.")
+                                .arg(query.fieldName(field)),
+                            DataSourceOf(query.connectionString()));
+    return TrimBlanks(value);
+}
+
 NoterArticle LookUpArticle(const QString& code)
 {
     return FindArticle(code).value_or(NoterArticle{QStringLiteral("算命"), QString()});
@@ -235,7 +267,7 @@ std::optional<NoterArticle> FindArticle(const QString& code)
         QStringLiteral("select Tite,content from Noter where Cid = ") + QuotedSql(code);
     // The text is read before the title, as the article window fills its box first.
     return runLookup(query, sql, [&] {
-        const QString text = TrimBlanks(query.field(1));
-        return NoterArticle{TrimBlanks(query.field(0)), text};
+        const QString text = ArticleField(query, 0, 1);
+        return NoterArticle{ArticleField(query, 0, 0), text};
     });
 }

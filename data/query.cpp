@@ -9,13 +9,21 @@ namespace {
 
 QString engineMessage(sqlite3* db)
 {
+    if (sqlite3_errcode(db) == SQLITE_INTERRUPT)
+        return QStringLiteral("A query on it does not come to an end: the file is damaged.");
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// NULL as a null text, any other value as a text that is not null, also when empty.
 QString columnText(sqlite3_stmt* statement, int column)
 {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+        return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
+    if (!text)
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))));
+    const int bytes = sqlite3_column_bytes(statement, column);
+    return bytes == 0 ? QStringLiteral("") : QString::fromUtf8(text, bytes);
 }
 
 } // namespace
@@ -157,6 +165,11 @@ QString Query::fieldByName(const QString& name) const
             return rows.isEmpty() ? QString() : rows.front().at(i);
     }
     throw error(QStringLiteral("Field '%1' not found.").arg(name));
+}
+
+QString Query::fieldName(int index) const
+{
+    return columns.value(index);
 }
 
 QString Query::fieldOfRow(int row, int index) const

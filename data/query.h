@@ -29,6 +29,8 @@ QString QuotedSql(const QString& value);
 // and as immutable: nothing is ever created beside it (no journal, write-ahead log or lock
 // file), whatever its header says, and only a regular file is opened (a missing file, a folder,
 // a FIFO or a device is refused).
+// A query that goes on past a bound on its work, or builds a text over 16 MiB, fails as a
+// damaged file.
 class Query
 {
 public:
@@ -52,12 +54,14 @@ public:
     bool isEmpty() const;    // no rows; also true when closed
     int recordCount() const; // 0 when closed
 
-    // Fields of the current row, which is always the first: as text, NULL as empty text, and
-    // empty text when there is no row. Names match in any letter case. Throw DatabaseError
-    // when the query is closed or the field does not exist.
+    // Fields of the current row, which is always the first: as text, NULL as a null text (any
+    // other value never reads as a null text, also when empty), and empty text when there is no
+    // row. Names match in any letter case. Throw DatabaseError when the query is closed or the
+    // field does not exist.
     QString field(int index) const;
     QString fieldByName(const QString& name) const;
     int fieldCount() const;
+    QString fieldName(int index) const; // empty for an index out of range
 
     // A field of any row, row in [0, recordCount()), for queries that read a list of rows.
     // Throws DatabaseError when the query is closed or the row or field does not exist.

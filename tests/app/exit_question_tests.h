@@ -15,4 +15,7 @@ private slots:
     void everyWayOutAsksOnce_data();
     void everyWayOutAsksOnce();
     void answerSeamAnswersWithoutADialog();
+    void boxNamesTheConfiguredAddress_data();
+    void boxNamesTheConfiguredAddress();
+    void startPageThatCannotBeWrittenKeepsTheQuestion();
 };

@@ -16,10 +16,31 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+namespace {
+
+// Runs SQL on a copy of a data file, as someone who damaged it would have.
+void alterDataFile(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open(QFile::encodeName(path).constData(), &db);
+    char* message = nullptr;
+    const int status = opened == SQLITE_OK
+                           ? sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message)
+                           : opened;
+    const QString error = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+    sqlite3_free(message);
+    sqlite3_close(db);
+    QVERIFY2(status == SQLITE_OK, qPrintable(error));
+}
+
+} // namespace
 
 void CliTests::usageAndUnknownCommands()
 {
@@ -426,7 +447,13 @@ void CliTests::netnamePrintsInitialsAndTrait_data()
         << QStringList{"netname", " 大佛! "} << 0 << "DF\n有抱负，志气高\n" << "";
     QTest::newRow("a last symbol gives no trait")
         << QStringList{"netname", "xm★"} << 0 << "XM?\n\n" << "";
+    QTest::newRow("digits stand for letters")
+        << QStringList{"netname", "520"} << 0 << "520\n" + TraitOfLetter("j").trimmed() + "\n" << "";
     QTest::newRow("blank name") << QStringList{"netname", " \t"} << 2 << "" << "请输入你的网名！";
+    QTest::newRow("symbols without any GBK form")
+        << QStringList{"netname", "😀😀"} << 2 << "" << "请重新输入网名，请不要输入特殊字符！";
+    QTest::newRow("symbols alone")
+        << QStringList{"netname", "★☆!"} << 2 << "" << "请重新输入网名，请不要输入特殊字符！";
     QTest::newRow("missing")
         << QStringList{"netname"} << 2 << "" << "usage: moravel-cli netname NAME";
     QTest::newRow("two names")
@@ -538,6 +565,37 @@ void CliTests::dataFileFailuresNameTheFile_data()
     QTest::newRow("mobile, a FIFO") << mobile << "dream.dll"
                                     << "fifo";
 #endif
+    // Files whose tables were altered after the build: damaged data, never the user's fault.
+    const QString endlessAlmanac =
+        "sql:drop table huangdao; create view huangdao(gn, nn, suici, tszf, wuhang, cong, pzbj, "
+        "jsyq, yi, xsyq, ji) as with recursive n(x) as (select 1 union all select x + 1 from n) "
+        "select '2026-05-10', x, x, x, x, x, x, x, '嫁娶', x, x from n where x < 0";
+    QTest::newRow("strokes, a count that is no number")
+        << QStringList{"strokes", "王海"} << "KelFile.dll"
+        << "sql:update bihua set num = 'x'";
+    QTest::newRow("strokes, an absurd count") << QStringList{"strokes", "王"} << "KelFile.dll"
+                                              << "sql:update bihua set num = '2147483647'";
+    QTest::newRow("name, a negative count") << QStringList{"name", "王", "明"} << "KelFile.dll"
+                                            << "sql:update bihua set num = '-1'";
+    QTest::newRow("almanac, an empty table")
+        << QStringList{"almanac", "2008-05-12"} << "KelBirth.dll"
+        << "sql:delete from huangdao";
+    QTest::newRow("almanac, a NULL text") << QStringList{"almanac", "2008-05-12"} << "KelBirth.dll"
+                                          << "sql:update huangdao set yi = NULL";
+    QTest::newRow("zeji, an empty table")
+        << QStringList{"zeji", "嫁娶", "2026-05-01", "2026-05-31"} << "KelBirth.dll"
+        << "sql:delete from huangdao";
+    QTest::newRow("article, a NULL title and text")
+        << QStringList{"article", "a1"} << "KelBirth.dll"
+        << "sql:update Noter set Tite = NULL, content = NULL where Cid = 'a1'";
+    QTest::newRow("article search, a NULL text")
+        << QStringList{"article", "--search", "命"} << "KelBirth.dll"
+        << "sql:update Noter set content = NULL where Cid = 'b1'";
+    QTest::newRow("almanac, a view without end")
+        << QStringList{"almanac", "2026-05-10"} << "KelBirth.dll" << endlessAlmanac;
+    QTest::newRow("zeji, a view without end")
+        << QStringList{"zeji", "嫁娶", "2026-05-01", "2026-05-31"} << "KelBirth.dll"
+        << endlessAlmanac;
 }
 
 void CliTests::dataFileFailuresNameTheFile()
@@ -567,6 +625,11 @@ void CliTests::dataFileFailuresNameTheFile()
     if (breakage == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 #endif
+    if (breakage.startsWith(QLatin1String("sql:"))) {
+        QVERIFY(QFile::copy(cli.dir().filePath(fileName), path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        alterDataFile(path, breakage.mid(4));
+    }
 
     const CliRun run = RunCli(arguments, {}, program, 20000);
     QCOMPARE(run.exitCode, 1);

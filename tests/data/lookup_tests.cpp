@@ -36,6 +36,11 @@ void LookupTests::strokesMatchACharacterInsideARun_data()
                                                                << 0;
     QTest::newRow("beyond the Basic Multilingual Plane") << "𠀋" << 9;
     QTest::newRow("a letter in the other case") << "q" << 3;
+    QTest::newRow("a percent sign stands for itself") << "%" << 0;
+    QTest::newRow("an underscore stands for itself") << "_" << 0;
+    QTest::newRow("a backslash stands for itself") << "\\" << 0;
+    QTest::newRow("a character and a wildcard") << "王%" << 0;
+    QTest::newRow("an escaped wildcard") << "\\%" << 0;
 }
 // clang-format on
 

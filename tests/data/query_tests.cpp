@@ -209,6 +209,11 @@ void QueryTests::failedOpenRaisesAndCreatesNothing_data()
                                         << "delete from shouji";
     QTest::newRow("bad date literal") << "KelBirth.dll"
                                       << "Select top 1 * from huangdao where gn = #2008-2-30#";
+    // A view of a crafted file runs the same SQL: a bound on the work of a query stops it.
+    QTest::newRow("a query without end") << "dream.dll"
+                                         << "with recursive n(x) as (select 1 union all select x + 1 from n) select x from n where x < 0";
+    QTest::newRow("a text of 17 MB") << "dream.dll"
+                                     << "select length(zeroblob(17000000) || 'x')";
 }
 // clang-format on
 
