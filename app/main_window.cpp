@@ -2,6 +2,7 @@
 
 #include "app/command_catalogue.h"
 #include "app/desktop_links.h"
+#include "app/entertainment_notice.h"
 #include "app/exit_question.h"
 #include "app/panels.h"
 #include "app/person_panel.h"
@@ -105,6 +106,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(central);
 
     createStatusBar();
+    ShowEntertainmentNoticeOnFirstStart(*RzStatusBar1);
     FillOtherProductsMenu(CatalogueMenu(*this, u"mnuFuwuProducts"));
     resultFiles = new ResultFiles(RzMemo1, subject, this);
     AddResultFileButtons(*this);

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <exception>
 
+#ifndef MORAVEL_VERSION
+#error "the build names the version in MORAVEL_VERSION"
+#endif
+
 namespace {
 
 struct CliEntry
@@ -74,7 +78,8 @@ constexpr CliEntry commands[] = {
 
 void printUsage(QTextStream& stream)
 {
-    stream << "usage: moravel-cli COMMAND ARGUMENTS...\n\ncommands:\n";
+    stream << "usage: moravel-cli COMMAND ARGUMENTS...\n"
+              "       moravel-cli --help | --version\n\ncommands:\n";
     for (const CliEntry& command : commands)
         stream << "  " << command.usage << '\n';
 }
@@ -93,6 +98,10 @@ int main(int argc, char* argv[])
         args.front() == QLatin1String("-h")) {
         printUsage(args.isEmpty() ? err : out);
         return FinishOutput(args.isEmpty() ? CliBadInput : CliSuccess, out, err);
+    }
+    if (args.front() == QLatin1String("--version")) {
+        out << "moravel-cli " MORAVEL_VERSION "\n";
+        return FinishOutput(CliSuccess, out, err);
     }
     const QString name = args.takeFirst();
     for (const CliEntry& command : commands) {
