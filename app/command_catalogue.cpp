@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/desktop_links.h"
 #include "app/dialog_commands.h"
+#include "app/divination_commands.h"
 #include "app/help.h"
 #include "app/main_window.h"
 #include "app/page_commands.h"
@@ -45,12 +46,12 @@ constexpr CatalogueItem catalogue[] = {
     {"mnuZhouyi", nullptr, u"周易(&Y)", Menu | Bar},
     {"dxBarButton402", "mnuZhouyi", u"四柱八字排盘", Chart, ChartPageByHint, u"/sm/paipan/pp_bazi.asp"},
     {"dxBarButton404", "mnuZhouyi", u"六壬起课 ", Chart, nullptr, u"/sm/paipan/pp_liuren.asp"},
-    {"dxBarButton408", "mnuZhouyi", u"六爻起卦", Chart, nullptr, u"/sm/paipan/pp_liuyao.asp"},
+    {"dxBarButton408", "mnuZhouyi", u"六爻起卦", Chart, OpenLiuyaoChart, u"/sm/paipan/pp_liuyao.asp"},
     {"dxBarButton409", "mnuZhouyi", u"奇门遁甲术", Chart, nullptr, u"/sm/paipan/pp_qimen.asp"},
     {"dxBarButton410", "mnuZhouyi", u"玄空飞星排盘", Chart, nullptr, u"/sm/paipan/pp_xuankong.asp"},
     {"dxBarButton414", "mnuZhouyi", u"金口诀排盘", Chart, nullptr, u"/sm/paipan/pp_jinkoujue.asp"},
-    {"dxBarButton413", "mnuZhouyi", u"紫微斗数排盘"},
-    {"dxBarButton412", "mnuZhouyi", u"梅花易数", Chart, nullptr, u"/sm/paipan/pp_meihua.asp"},
+    {"dxBarButton413", "mnuZhouyi", u"紫微斗数排盘", Plain, OpenZiweiChart},
+    {"dxBarButton412", "mnuZhouyi", u"梅花易数", Chart, OpenMeihuaChart, u"/sm/paipan/pp_meihua.asp"},
     {"dxBarButton411", "mnuZhouyi", u"太乙神数", Chart, nullptr, u"/sm/paipan/pp_taiyi.asp"},
     {"dxBarButton406", "mnuZhouyi", u"诸葛神数 "},
     {"dxBarButton407", "mnuZhouyi", u"周易起源", Sep, dxBarButton407Click, u"ZY002"},
@@ -364,12 +365,12 @@ constexpr CatalogueItem catalogue[] = {
     {"mnuZhouyiShu", nullptr, u"周易", Menu},
     {"ZhouyiShu01", "mnuZhouyiShu", u"四柱八字排盘", Chart, ChartPageByHint, u"/sm/paipan/pp_bazi.asp"},
     {"ZhouyiShu02", "mnuZhouyiShu", u"六壬起课 ", Chart, nullptr, u"/sm/paipan/pp_liuren.asp"},
-    {"ZhouyiShu03", "mnuZhouyiShu", u"六爻起卦", Chart, nullptr, u"/sm/paipan/pp_liuyao.asp"},
+    {"ZhouyiShu03", "mnuZhouyiShu", u"六爻起卦", Chart, OpenLiuyaoChart, u"/sm/paipan/pp_liuyao.asp"},
     {"ZhouyiShu04", "mnuZhouyiShu", u"奇门遁甲术", Chart, nullptr, u"/sm/paipan/pp_qimen.asp"},
     {"ZhouyiShu05", "mnuZhouyiShu", u"玄空飞星排盘", Chart, nullptr, u"/sm/paipan/pp_xuankong.asp"},
     {"ZhouyiShu06", "mnuZhouyiShu", u"金口诀排盘", Chart, nullptr, u"/sm/paipan/pp_jinkoujue.asp"},
-    {"ZhouyiShu07", "mnuZhouyiShu", u"紫微斗数排盘", Chart, nullptr, u"/sm/paipan/pp_ziwei.asp"},
-    {"ZhouyiShu08", "mnuZhouyiShu", u"梅花易数", Chart, nullptr, u"/sm/paipan/pp_meihua.asp"},
+    {"ZhouyiShu07", "mnuZhouyiShu", u"紫微斗数排盘", Chart, OpenZiweiChart, u"/sm/paipan/pp_ziwei.asp"},
+    {"ZhouyiShu08", "mnuZhouyiShu", u"梅花易数", Chart, OpenMeihuaChart, u"/sm/paipan/pp_meihua.asp"},
     {"ZhouyiShu09", "mnuZhouyiShu", u"太乙神数", Chart, nullptr, u"/sm/paipan/pp_taiyi.asp"},
     {"ZhouyiShu10", "mnuZhouyiShu", u"诸葛神数 "},
     {"ZhouyiShu11", "mnuZhouyiShu", u"周易起源", Sep, dxBarButton335Click, u"ZY002"},
