@@ -41,16 +41,24 @@ void shareGraphicsContexts()
 LoadedEngine loadEngine()
 {
     shareGraphicsContexts();
-    QLibrary module(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("moravel_web")));
-    // The engine keeps threads and objects until the program ends: never unloaded.
-    module.setLoadHints(QLibrary::PreventUnloadHint);
+    // Beside the program in a build and on Windows; in its own folder of an installation.
+    const QDir program(QCoreApplication::applicationDirPath());
     LoadedEngine engine;
-    engine.create =
-        reinterpret_cast<CreateWebEngineViewFunction>(module.resolve(CreateWebEngineViewSymbol));
-    engine.file = module.fileName();
-    if (!engine.create)
-        qWarning("The web engine module cannot be loaded: %s", qPrintable(module.errorString()));
+    QString failure;
+    for (const QString& folder :
+         {program.path(),
+          program.filePath(QStringLiteral(MORAVEL_INSTALLED_WEB_MODULE_FROM_BIN))}) {
+        QLibrary module(QDir(folder).filePath(QStringLiteral("moravel_web")));
+        // The engine keeps threads and objects until the program ends: never unloaded.
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        engine.create = reinterpret_cast<CreateWebEngineViewFunction>(
+            module.resolve(CreateWebEngineViewSymbol));
+        engine.file = module.fileName();
+        if (engine.create)
+            return engine;
+        failure = module.errorString();
+    }
+    qWarning("The web engine module cannot be loaded: %s", qPrintable(failure));
     return engine;
 }
 

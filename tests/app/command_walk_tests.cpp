@@ -172,7 +172,9 @@ CommandWalkTests::Traces CommandWalkTests::traces() const
     traces.pane = window->RzMemo1->toPlainText();
     traces.paneScroll = window->RzMemo1->verticalScrollBar()->value();
     traces.resultShown = window->resultView->isVisible();
-    traces.panelShown = window->personPanel()->isVisible();
+    // Looked for rather than asked for: asking would make the panel, which is made when shown.
+    const PersonPanel* panel = window->findChild<PersonPanel*>();
+    traces.panelShown = panel && panel->isVisible();
     return traces;
 }
 
