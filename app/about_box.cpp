@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 
+#include "app/entertainment_notice.h"
 #include "app/main_window.h"
 #include "app/panels.h"
 #include "app/settings.h"
@@ -72,6 +73,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     Label1->setStyleSheet(QStringLiteral("color: #7a1717; font-weight: bold;"));
     Label5 = createLine("Label5", QStringLiteral("民俗测算与万年历书"), text);
     Label5->setStyleSheet(QStringLiteral("color: #8a6d3b;"));
+    Label6 = createLine("Label6", EntertainmentNotice(), text);
     Label2 = createLine("Label2",
                         QStringLiteral("版本 %1，运行于 Qt %2")
                             .arg(QStringLiteral(MORAVEL_VERSION), QString::fromLatin1(qVersion())),
@@ -80,7 +82,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     Label4 = createLine("Label4", contactLines(), text);
     Label4->setTextFormat(Qt::RichText);
     Label4->setOpenExternalLinks(true);
-    for (QLabel* label : {Label1, Label5, Label2, Label3, Label4})
+    for (QLabel* label : {Label1, Label5, Label6, Label2, Label3, Label4})
         column->addWidget(label);
     column->addStretch(1);
 

@@ -58,22 +58,22 @@ constexpr CatalogueItem catalogue[] = {
     {"dxBarButton405", "mnuZhouyi", u"周易全书", Plain, dxBarButton407Click, u"ZY001"},
     {"mnuJiri", nullptr, u"吉日(&D)", Menu | Bar},
     {"dxBarButton291", "mnuJiri", u"黄道吉日", Plain, OpenAlmanac},
-    {"dxBarButton390", "mnuJiri", u"吉日查询"},
-    {"dxBarButton319", "mnuJiri", u"开市吉日", Sep},
-    {"dxBarButton322", "mnuJiri", u"交易吉日"},
-    {"dxBarButton292", "mnuJiri", u"嫁娶吉日"},
-    {"dxBarButton329", "mnuJiri", u"入宅吉日"},
-    {"dxBarButton331", "mnuJiri", u"入学吉日"},
-    {"dxBarButton330", "mnuJiri", u"纳财吉日"},
-    {"dxBarButton328", "mnuJiri", u"订盟吉日"},
-    {"dxBarButton327", "mnuJiri", u"安门吉日"},
-    {"dxBarButton323", "mnuJiri", u"出行吉日"},
-    {"dxBarButton326", "mnuJiri", u"开光吉日"},
-    {"dxBarButton325", "mnuJiri", u"求嗣吉日"},
-    {"dxBarButton324", "mnuJiri", u"祈福吉日"},
-    {"dxBarButton321", "mnuJiri", u"破土吉日"},
-    {"dxBarButton320", "mnuJiri", u"祭祀吉日"},
-    {"dxBarButton332", "mnuJiri", u"安葬吉日"},
+    {"dxBarButton390", "mnuJiri", u"吉日查询", Plain, OpenDayChooser, u"按所办事项挑出宜而不忌的日子"},
+    {"dxBarButton319", "mnuJiri", u"开市吉日", Sep, OpenDayChooserForPurpose, nullptr, u"开市"},
+    {"dxBarButton322", "mnuJiri", u"交易吉日", Plain, OpenDayChooserForPurpose, nullptr, u"交易"},
+    {"dxBarButton292", "mnuJiri", u"嫁娶吉日", Plain, OpenDayChooserForPurpose, nullptr, u"嫁娶"},
+    {"dxBarButton329", "mnuJiri", u"入宅吉日", Plain, OpenDayChooserForPurpose, nullptr, u"入宅"},
+    {"dxBarButton331", "mnuJiri", u"入学吉日", Plain, OpenDayChooserForPurpose, nullptr, u"入学"},
+    {"dxBarButton330", "mnuJiri", u"纳财吉日", Plain, OpenDayChooserForPurpose, nullptr, u"纳财"},
+    {"dxBarButton328", "mnuJiri", u"订盟吉日", Plain, OpenDayChooserForPurpose, nullptr, u"订盟"},
+    {"dxBarButton327", "mnuJiri", u"安门吉日", Plain, OpenDayChooserForPurpose, nullptr, u"安门"},
+    {"dxBarButton323", "mnuJiri", u"出行吉日", Plain, OpenDayChooserForPurpose, nullptr, u"出行"},
+    {"dxBarButton326", "mnuJiri", u"开光吉日", Plain, OpenDayChooserForPurpose, nullptr, u"开光"},
+    {"dxBarButton325", "mnuJiri", u"求嗣吉日", Plain, OpenDayChooserForPurpose, nullptr, u"求嗣"},
+    {"dxBarButton324", "mnuJiri", u"祈福吉日", Plain, OpenDayChooserForPurpose, nullptr, u"祈福"},
+    {"dxBarButton321", "mnuJiri", u"破土吉日", Plain, OpenDayChooserForPurpose, nullptr, u"破土"},
+    {"dxBarButton320", "mnuJiri", u"祭祀吉日", Plain, OpenDayChooserForPurpose, nullptr, u"祭祀"},
+    {"dxBarButton332", "mnuJiri", u"安葬吉日", Plain, OpenDayChooserForPurpose, nullptr, u"安葬"},
     {"mnuZhanbu", nullptr, u"占卜(&B)", Menu | Bar},
     {"dxBarButton65", "mnuZhanbu", u"打喷嚏占卜", Plain, OpenOmenPage, nullptr, u"打喷嚏占卜吉凶"},
     {"dxBarButton72", "mnuZhanbu", u"面热测占卜", Plain, OpenOmenPage, nullptr, u"面热测吉凶", 1},
@@ -508,11 +508,14 @@ const CommandNeed* missingNeed(const CatalogueItem& item)
 }
 
 // Menus give no hint for a disabled item by themselves; this shows it in the status bar
-// while the mouse is over the item.
+// while the mouse is over the item. One per window, shared by all its menus.
 class DisabledItemHints : public QObject
 {
 public:
-    DisabledItemHints(QStatusBar* bar, QObject* parent) : QObject(parent), bar(bar) {}
+    DisabledItemHints(QStatusBar* bar, QObject* parent) : QObject(parent), bar(bar)
+    {
+        setObjectName(QStringLiteral("DisabledItemHints"));
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -538,6 +541,11 @@ bool looksLikeArticleCode(const QString& hint)
 }
 
 } // namespace
+
+QString NotOfferedHint()
+{
+    return QStringLiteral("此功能暂未提供");
+}
 
 std::span<const CatalogueItem> CommandCatalogue()
 {
@@ -577,16 +585,24 @@ QString ItemStatusText(const CatalogueItem& item)
     return hint;
 }
 
+void ShowDisabledHints(TFrmmain& window, QMenu* menu)
+{
+    auto* hints = window.findChild<DisabledItemHints*>(QStringLiteral("DisabledItemHints"),
+                                                       Qt::FindDirectChildrenOnly);
+    if (!hints)
+        hints = new DisabledItemHints(window.statusBar(), &window);
+    menu->installEventFilter(hints);
+}
+
 void BuildCatalogueMenus(TFrmmain& window)
 {
-    auto* hints = new DisabledItemHints(window.statusBar(), &window);
     QHash<QString, QMenu*> menus;
     for (const CatalogueItem& item : catalogue) {
         if (!IsMenu(item))
             continue;
         auto* menu = new QMenu(QString::fromUtf16(item.caption), &window);
         menu->setObjectName(QLatin1String(item.id));
-        menu->installEventFilter(hints);
+        ShowDisabledHints(window, menu);
         menus.insert(menu->objectName(), menu);
     }
 
@@ -605,7 +621,10 @@ void BuildCatalogueMenus(TFrmmain& window)
         }
         action->setStatusTip(ItemStatusText(item));
         action->setVisible(!HasFlag(item.flags, ItemFlag::Hidden));
-        if (const CommandNeed* need = missingNeed(item)) {
+        if (!IsMenu(item) && !IsOffered(item)) {
+            action->setEnabled(false);
+            action->setStatusTip(NotOfferedHint());
+        } else if (const CommandNeed* need = missingNeed(item)) {
             action->setEnabled(false);
             action->setStatusTip(MissingSettingHint(need->setting));
         }

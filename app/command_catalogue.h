@@ -44,9 +44,11 @@ struct CatalogueItem
     const char* menu;        // id of the menu holding it; nullptr: in no menu, or a top menu
     const char16_t* caption; // "&" marks the access key
     ItemFlag flags = ItemFlag::None;
-    Command command = nullptr;          // nullptr: the item does nothing
-    const char16_t* hint = nullptr;     // nullptr: the caption without "&"
-    const char16_t* argument = nullptr; // fixed article code, or an omen window's caption
+    Command command = nullptr;      // nullptr: not offered yet, shown disabled
+    const char16_t* hint = nullptr; // nullptr: the caption without "&"
+    // A fixed article code, an omen window's caption, or the almanac's word for a 吉日 item's
+    // purpose.
+    const char16_t* argument = nullptr;
     int number = 0; // an omen page's index, [0, 6]; the PersonReading of a person reading
 };
 
@@ -57,6 +59,16 @@ inline bool IsMenu(const CatalogueItem& item)
 {
     return HasFlag(item.flags, ItemFlag::Menu);
 }
+
+// Whether the item has a command behind it. An item that has none is shown disabled, with
+// NotOfferedHint() in the status bar; wiring its command is all it takes to offer it.
+inline bool IsOffered(const CatalogueItem& item)
+{
+    return item.command != nullptr;
+}
+
+// The status-bar text of an item that is not offered yet.
+QString NotOfferedHint();
 
 // The caption as a label reads it: without the access key, "起名(&Q)" gives "起名".
 QString ItemCaption(const CatalogueItem& item);
@@ -75,6 +87,10 @@ void BuildCatalogueMenus(TFrmmain& window);
 // The window's action or menu of a row; nullptr when the id is not in the catalogue.
 QAction* CatalogueAction(const TFrmmain& window, QAnyStringView id);
 QMenu* CatalogueMenu(const TFrmmain& window, QAnyStringView id);
+
+// Shows the status tip of a disabled action of the menu in the window's status bar while the
+// mouse is over it; menus give no hint for disabled actions by themselves.
+void ShowDisabledHints(TFrmmain& window, QMenu* menu);
 
 // Makes a button run an action and follow it: enabled, status hint and, while disabled, the
 // hint as tool tip.

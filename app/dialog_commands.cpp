@@ -1,9 +1,11 @@
 #include "app/dialog_commands.h"
 
+#include "app/command_catalogue.h"
 #include "app/main_window.h"
 #include "calendar/almanac_dialog.h"
 #include "calendar/date_win.h"
 #include "calendar/day_chooser_window.h"
+#include "core/dialog_controls.h"
 #include "readings/mobile_dialog.h"
 #include "readings/net_name_dialog.h"
 #include "readings/number_dialogs.h"
@@ -76,7 +78,26 @@ void OpenAlmanac(TFrmmain& window, const CatalogueItem&)
     OpenAlmanacDialog(&window);
 }
 
+namespace {
+
+DayChooserWindow* showDayChooser(TFrmmain& window)
+{
+    auto* chooser = new DayChooserWindow(&window);
+    chooser->show();
+    StepAsideFromTwins(chooser);
+    return chooser;
+}
+
+} // namespace
+
 void OpenDayChooser(TFrmmain& window, const CatalogueItem&)
 {
-    (new DayChooserWindow(&window))->show();
+    showDayChooser(window);
+}
+
+void OpenDayChooserForPurpose(TFrmmain& window, const CatalogueItem& item)
+{
+    DayChooserWindow* chooser = showDayChooser(window);
+    // Shown first, so that a data file that cannot be read is reported over the window.
+    chooser->searchComingDays(QString::fromUtf16(item.argument), ItemCaption(item));
 }

@@ -20,3 +20,7 @@ void OpenCalendar(TFrmmain& window, const CatalogueItem& item);
 // frees itself when closed.
 void OpenAlmanac(TFrmmain& window, const CatalogueItem& item);
 void OpenDayChooser(TFrmmain& window, const CatalogueItem& item);
+
+// The day chooser with the row's argument, the almanac's word for its purpose, chosen and the
+// days from today to the 29th day after listed.
+void OpenDayChooserForPurpose(TFrmmain& window, const CatalogueItem& item);

@@ -2,16 +2,16 @@
 
 #include "app/help_window.h"
 #include "app/main_window.h"
+#include "core/program_files.h"
 #include "core/show_info.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 
 QString HelpIndexFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
+    return ProgramFile(QStringLiteral("help/index.html"));
 }
 
 void OpenHelp(TFrmmain& window, const CatalogueItem&)

@@ -5,7 +5,7 @@
 class TFrmmain;
 struct CatalogueItem;
 
-// The help pages installed beside the program: help/index.html.
+// The first help page, help/index.html, beside the program or in its installed data folder.
 QString HelpIndexFile();
 
 // 帮助主题, 帮助中心: hands "RUdadi.chm" from the current folder to the desktop; where that

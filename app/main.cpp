@@ -4,6 +4,8 @@
 #include "core/guarded_application.h"
 #include "data/stored_text.h"
 
+#include <QIcon>
+
 int main(int argc, char* argv[])
 {
     // A configured promotion server shows its pages as soon as the window does: then the
@@ -15,6 +17,9 @@ int main(int argc, char* argv[])
         ShareGraphicsContextsFromStart();
     GuardedApplication app(argc, argv);
     SetBeepHandler([] { QApplication::beep(); });
+    // The desktop entry's name ties the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORAVEL_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/artwork/moravel.svg")));
     TFrmmain window;
     // Windows the commands left open end with the application.
     QObject::connect(&window, &TFrmmain::applicationEnding, &app, &QCoreApplication::quit,

@@ -2,6 +2,7 @@
 
 #include "app/command_catalogue.h"
 #include "app/desktop_links.h"
+#include "app/entertainment_notice.h"
 #include "app/exit_question.h"
 #include "app/panels.h"
 #include "app/person_panel.h"
@@ -12,7 +13,11 @@
 #include "app/side_bar.h"
 #include "app/web_browser.h"
 #include "calendar/date_cn.h"
+#include "calendar/day_information.h"
+#include "calendar/holidays.h"
+#include "calendar/today_card.h"
 #include "core/chinese_fonts.h"
+#include "core/clock.h"
 #include "core/dialog_controls.h"
 #include "core/error_report.h"
 #include "readings/name_readings.h"
@@ -101,6 +106,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(central);
 
     createStatusBar();
+    ShowEntertainmentNoticeOnFirstStart(*RzStatusBar1);
     FillOtherProductsMenu(CatalogueMenu(*this, u"mnuFuwuProducts"));
     resultFiles = new ResultFiles(RzMemo1, subject, this);
     AddResultFileButtons(*this);
@@ -216,6 +222,13 @@ void TFrmmain::createWorkArea(QWidget* parent)
     // result view, the person panel), and shows again when they are hidden.
     EmbeddedWB1 = createBrowser(QStringLiteral("EmbeddedWB1"), RzPanel4);
     EmbeddedWB1->setGeometry(2, 2, 595, 359);
+
+    // Today's almanac lies on the picture's right half, under whatever reading covers it.
+    todayCard = new TodayCard(RzPanel4);
+    auto* beside = new QVBoxLayout;
+    beside->setContentsMargins(0, 0, 18, 0);
+    beside->addWidget(todayCard, 0, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addLayout(beside, 0, 0);
 
     resultView = new ResultView(RzPanel4);
     RzMemo1 = resultView->RzMemo1;
@@ -339,15 +352,27 @@ void TFrmmain::createStatusBar()
     welcome->setObjectName(QStringLiteral("RzStatusPane1"));
     welcome->setFixedWidth(463);
     RzStatusBar1->addWidget(welcome);
-    auto* date = new QLabel(TodayLine(QDate::currentDate()), RzStatusBar1);
+    auto* date = new QLabel(RzStatusBar1);
     date->setObjectName(QStringLiteral("RzStatusPane2"));
     RzStatusBar1->addWidget(date, 1);
+    const auto showDate = [date](const QDate& today) {
+        date->setText(TodayLine(today));
+        date->setToolTip(DayInformation(today));
+    };
+    showDate(Today());
+    connect(todayCard, &TodayCard::dayChanged, this, showDate);
 }
 
 QString TFrmmain::TodayLine(const QDate& today)
 {
-    QString line = QLocale(QLocale::Chinese, QLocale::China)
-                       .toString(today, QStringLiteral("今天是 yyyy年M月d日 dddd"));
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    // On such a day the holiday comes first and the lunar date stays in the tooltip: the line
+    // must fit beside the welcome pane.
+    const QString holiday = HolidayStatusLine(today);
+    if (!holiday.isEmpty())
+        return holiday + QStringLiteral("  ") +
+               chinese.toString(today, QStringLiteral("yyyy年M月d日 dddd"));
+    QString line = chinese.toString(today, QStringLiteral("今天是 yyyy年M月d日 dddd"));
     if (LunarDateCode(today) != 0) {
         line += QStringLiteral("  农历") + LunarMonthName(today) + LunarDayName(today);
         const QString term = SolarTermName(today);

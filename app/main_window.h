@@ -23,6 +23,7 @@ class QStatusBar;
 class QVBoxLayout;
 class ResultFiles;
 class ResultView;
+class TodayCard;
 class WebBrowser;
 enum class PersonReading : int;
 
@@ -47,6 +48,7 @@ public:
     PictureBox* Image15 = nullptr;
     QPlainTextEdit* RzMemo1 = nullptr; // result pane, inside resultView
     ResultView* resultView = nullptr;  // the result pane with its row of buttons
+    TodayCard* todayCard = nullptr;    // today's almanac, on the picture
     QPlainTextEdit* Memo1 = nullptr;   // promotion list, never shown
     WebBrowser* EmbeddedWB1 = nullptr; // centre browser
     GradientPanel* RzPanel5 = nullptr; // button bar
@@ -71,7 +73,8 @@ public:
     ResultFiles* resultFiles = nullptr;
 
     // The status bar's date line: Gregorian date, weekday and, inside the calendar's range, the
-    // lunar date and any solar term of the day.
+    // lunar date and any solar term of the day; on a statutory day off or make-up workday the
+    // holiday ("今天：春节放假", "今天：调休上班") before the date and weekday instead.
     static QString TodayLine(const QDate& today);
 
     // The creation handler: runs the promotion set-up, which may wait for the promotion

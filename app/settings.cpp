@@ -64,6 +64,7 @@ struct Locations
 {
     QStringList settingsFiles; // later files override earlier ones
     QString startPageFile;     // empty: the real registry
+    QString stateFile;         // what the program remembers for this user
 };
 
 Locations& testLocations()
@@ -94,16 +95,39 @@ QString userConfigFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
+// The machine's own configuration folders for Moravel, weakest first: /etc/xdg/Moravel on Linux,
+// ProgramData\Moravel on Windows. The user's folder and those inside the program's own folder
+// (which Windows lists too) are read in their own places.
+QStringList machineConfigFolders()
+{
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation);
+    if (!folders.isEmpty())
+        folders.removeFirst();
+    const QString program = QDir(programFolder()).absolutePath();
+    QStringList machine;
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).absolutePath();
+        if (path == program || path.startsWith(program + u'/'))
+            continue;
+        machine.prepend(path);
+    }
+    return machine;
+}
+
 Locations locations()
 {
     if (testing())
         return testLocations();
     Locations found;
-    found.settingsFiles << QDir(programFolder()).filePath(settingsFileName)
-                        << QDir(userConfigFolder()).filePath(settingsFileName);
+    const QDir user(userConfigFolder());
+    found.settingsFiles << QDir(programFolder()).filePath(settingsFileName);
+    for (const QString& folder : machineConfigFolders())
+        found.settingsFiles << QDir(folder).filePath(settingsFileName);
+    found.settingsFiles << user.filePath(settingsFileName);
 #ifndef Q_OS_WIN
-    found.startPageFile = QDir(userConfigFolder()).filePath(QStringLiteral("registry.ini"));
+    found.startPageFile = user.filePath(QStringLiteral("registry.ini"));
 #endif
+    found.stateFile = user.filePath(QStringLiteral("state.ini"));
     return found;
 }
 
@@ -131,6 +155,8 @@ std::unique_ptr<QSettings> startPageSettings()
     }
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
+
+const QString entertainmentNoticeKey = QStringLiteral("Notices/EntertainmentNoticeShown");
 
 } // namespace
 
@@ -208,18 +234,33 @@ void WriteStartPage(const QString& address)
     settings->sync();
 }
 
+bool EntertainmentNoticeShown()
+{
+    const QString file = locations().stateFile;
+    return QFileInfo::exists(file) &&
+           QSettings(file, QSettings::IniFormat).value(entertainmentNoticeKey).toBool();
+}
+
+void RememberEntertainmentNoticeShown()
+{
+    QSettings state(locations().stateFile, QSettings::IniFormat);
+    state.setValue(entertainmentNoticeKey, true);
+    state.sync();
+}
+
 TemporarySettings::TemporarySettings()
     : folder(std::make_unique<QTemporaryDir>()), outerTesting(testing()),
-      outerFiles(testLocations().settingsFiles), outerStartPageFile(testLocations().startPageFile)
+      outerFiles(testLocations().settingsFiles), outerStartPageFile(testLocations().startPageFile),
+      outerStateFile(testLocations().stateFile)
 {
-    testLocations() = {{settingsFile()}, startPageFile()};
+    testLocations() = {{settingsFile()}, startPageFile(), stateFile()};
     testing() = true;
 }
 
 TemporarySettings::~TemporarySettings()
 {
     testing() = outerTesting;
-    testLocations() = {outerFiles, outerStartPageFile};
+    testLocations() = {outerFiles, outerStartPageFile, outerStateFile};
 }
 
 void TemporarySettings::set(Setting key, const QString& value)
@@ -237,4 +278,9 @@ QString TemporarySettings::settingsFile() const
 QString TemporarySettings::startPageFile() const
 {
     return folder->filePath(QStringLiteral("registry.ini"));
+}
+
+QString TemporarySettings::stateFile() const
+{
+    return folder->filePath(QStringLiteral("state.ini"));
 }

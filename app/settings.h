@@ -10,8 +10,9 @@ class QTemporaryDir;
 
 // The addresses Moravel is configured with, in one place. Each key has a built-in default;
 // the settings file "moravel.ini" overrides it key by key, in its group [Addresses]: first the
-// file beside the program, then the one in the user's configuration folder. An empty value
-// means "not configured": the commands that need it are shown disabled with a hint.
+// file beside the program, then the machine's (/etc/xdg/Moravel on Linux, ProgramData\Moravel on
+// Windows), then the one in the user's configuration folder. An empty value means "not
+// configured": the commands that need it are shown disabled with a hint.
 enum class Setting
 {
     HomePage,         // the home page 公司主页 opens
@@ -51,9 +52,14 @@ QString MissingSettingHint(Setting key);
 QString ReadStartPage();
 void WriteStartPage(const QString& address);
 
+// Whether the entertainment notice has been shown to this user at a first start, remembered in
+// "state.ini" in the user's configuration folder (apart from moravel.ini, which people edit).
+bool EntertainmentNoticeShown();
+void RememberEntertainmentNoticeShown();
+
 // Test seam: while it lives, the settings are read from a moravel.ini of its own and the start
-// page is kept in a file of its own, both in a temporary folder. They nest: the end of one brings
-// back what was in force before it.
+// page and remembered state are kept in files of their own, all in a temporary folder. They
+// nest: the end of one brings back what was in force before it.
 class TemporarySettings
 {
 public:
@@ -65,10 +71,12 @@ public:
     void set(Setting key, const QString& value);
     QString settingsFile() const;
     QString startPageFile() const;
+    QString stateFile() const;
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
     bool outerTesting;
     QStringList outerFiles;
     QString outerStartPageFile;
+    QString outerStateFile;
 };

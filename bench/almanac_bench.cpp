@@ -1,6 +1,7 @@
 #include "calendar/almanac.h"
 #include "calendar/almanac_dialog.h"
 #include "calendar/day_chooser.h"
+#include "calendar/today_card.h"
 #include "data/connection_strings.h"
 #include "data/query.h"
 
@@ -39,6 +40,29 @@ void lookUpInTheDialog(benchmark::State& state)
     }
 }
 BENCHMARK(lookUpInTheDialog)->Unit(benchmark::kMicrosecond);
+
+// Today's card in the main window: what its start pays before the window is shown (the card
+// built from the calendar engine), and what follows once it is (the almanac's row read in).
+void buildTodayCard(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TodayCard card;
+        benchmark::DoNotOptimize(card.dayNumber);
+    }
+}
+BENCHMARK(buildTodayCard)->Unit(benchmark::kMicrosecond);
+
+void fillTodayCard(benchmark::State& state)
+{
+    TodayCard card;
+    QDate date(2026, 1, 1);
+    for (auto _ : state) {
+        card.showDay(date);
+        card.fillAlmanac();
+        date = date.addDays(1);
+    }
+}
+BENCHMARK(fillTodayCard)->Unit(benchmark::kMicrosecond);
 
 // 择吉 over a whole year for a common and a rare purpose.
 void chooseDaysOfAYear(benchmark::State& state, const char16_t* purpose)

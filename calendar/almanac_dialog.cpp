@@ -221,5 +221,6 @@ TFormHuangdao* OpenAlmanacDialog(QWidget* parent)
     auto* dialog = new TFormHuangdao(parent);
     FormHuangdao = dialog;
     dialog->show();
+    StepAsideFromTwins(dialog);
     return dialog;
 }

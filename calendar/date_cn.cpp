@@ -713,6 +713,14 @@ int SolarTermIndex(int year, int month, int day)
     return day == 15 + (byte & 0x0f) ? 2 * month : 0;
 }
 
+int SolarTermDay(int year, int term)
+{
+    if (!inTable(year) || term < 1 || term > 24)
+        return 0;
+    const std::uint8_t byte = SolarTermTable[(year - FirstCalendarYear) * 12 + (term - 1) / 2];
+    return term % 2 == 1 ? 15 - (byte >> 4) : 15 + (byte & 0x0f);
+}
+
 QString SolarTermName(const QDate& date)
 {
     return solarTermOf(Civil(date));

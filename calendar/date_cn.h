@@ -32,6 +32,9 @@ QString ZodiacOfDate(const QDate& date);
 // The number of the solar term on that day, 1 "小寒" to 24 "冬至", or 0; 0 outside 1901–2050.
 int SolarTermIndex(int year, int month, int day);
 QString SolarTermName(const QDate& date);
+// The day of the month on which the term falls in the year, its month being (term + 1) / 2;
+// 0 outside 1901–2050 or for a term outside [1, 24].
+int SolarTermDay(int year, int term);
 QString SolarTermNameOf(int term); // "小寒" for 1 … "冬至" for 24; empty outside [1, 24]
 
 // A lunar month and day by number, named as LunarMonthName and LunarDayName name them:

@@ -1,7 +1,12 @@
 #include "calendar/date_win.h"
 
 #include "calendar/date_cn.h"
+#include "calendar/day_information.h"
+#include "calendar/fu_jiu.h"
+#include "calendar/holidays.h"
+#include "calendar/ics_export_dialog.h"
 #include "core/chinese_fonts.h"
+#include "core/clock.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -9,6 +14,9 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <tuple>
 
 int SelYear = 0;
 int SelMonth = 0;
@@ -28,6 +36,14 @@ constexpr int rowStep = 32;
 constexpr int dayNumberPixels = 15;
 
 const QColor dayNameColour(0x00, 0x40, 0x00);
+
+// The corner marks: the customary red of a day off and grey of a make-up workday; a warm and a
+// cold colour for the beginnings of 三伏 and of the nines.
+const QColor dayOffColour(0xe0, 0x24, 0x24);
+const QColor workdayColour(0x8c, 0x8c, 0x8c);
+const QColor fuColour(0xd2, 0x69, 0x1e);
+const QColor jiuColour(0x3a, 0x78, 0xc2);
+constexpr int markSize = 12;
 
 QColor dayTextColour(DayTextKind kind)
 {
@@ -197,6 +213,7 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent)
 
     // FormCreate
     CreateDayCells();
+    createDayMarks();
     CurrentDate = Today();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -268,6 +285,18 @@ void TFRM_Date::createHeader()
     StaticText1->setPalette(palette);
     StaticText1->setCursor(Qt::PointingHandCursor);
     connect(StaticText1, &CalendarLabel::clicked, this, &TFRM_Date::StaticText1Click);
+
+    // Beside 今天 and in its look.
+    exportButton =
+        createLabel<CalendarLabel>(QStringLiteral("exportButton"), QStringLiteral("导出"),
+                                   {303, 17, 28, 16}, SongFont(12), Qt::black, this);
+    exportButton->setAlignment(Qt::AlignCenter);
+    exportButton->setFrameStyle(QFrame::Box | QFrame::Plain);
+    exportButton->setAutoFillBackground(true);
+    exportButton->setPalette(palette);
+    exportButton->setCursor(Qt::PointingHandCursor);
+    exportButton->setToolTip(QStringLiteral("把节假日、节气和节日导出为日历文件（.ics）"));
+    connect(exportButton, &CalendarLabel::clicked, this, &TFRM_Date::exportCalendar);
 }
 
 void TFRM_Date::createHeadings(std::array<QLabel*, 7>& headings, int firstName, int top, int left,
@@ -326,6 +355,33 @@ void TFRM_Date::CreateDayCells()
     }
 }
 
+void TFRM_Date::createDayMarks()
+{
+    // Left of a two-digit day number and right of it, clear of its digits.
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const QPoint corner = DayCells[cell]->pos();
+        for (auto [marks, name, left, size] : {std::tuple{&HolidayMarks, "HolidayMark", 28, 11},
+                                               std::tuple{&FuJiuMarks, "FuJiuMark", -4, 10}}) {
+            auto* mark = new QLabel(this);
+            mark->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(cell));
+            mark->setGeometry(corner.x() + left, corner.y() - 3, markSize, markSize);
+            mark->setAlignment(Qt::AlignCenter);
+            QFont markFont = SongFont(size);
+            markFont.setBold(true);
+            mark->setFont(markFont);
+            mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+            mark->hide();
+            (*marks)[cell] = mark;
+        }
+    }
+
+    dayInformation = createLabel(QStringLiteral("dayInformation"), {}, {10, 269, 319, 46},
+                                 SongFont(12), QColor(0x40, 0x40, 0x40), this);
+    dayInformation->setTextFormat(Qt::PlainText);
+    dayInformation->setWordWrap(true);
+    dayInformation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
 void TFRM_Date::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -342,7 +398,7 @@ void TFRM_Date::changeEvent(QEvent* event)
     // never activates it cannot close it as it appears.
     if (isActiveWindow())
         activeSinceShown = true;
-    else if (activeSinceShown)
+    else if (activeSinceShown && !exporting)
         FormDeactivate();
 }
 
@@ -400,12 +456,27 @@ void TFRM_Date::CnDayClick(int cell)
 {
     SelDay = DayCells[cell]->tag;
     StoreSelectedDate();
+    showDayInformation(CurrentDate);
 }
 
 void TFRM_Date::CHnDayClick(int cell)
 {
     SelDay = LunarCells[cell]->tag;
     StoreSelectedDate();
+    showDayInformation(CurrentDate);
+}
+
+void TFRM_Date::showDayInformation(const QDate& date)
+{
+    dayInformation->setText(DayInformation(date));
+}
+
+void TFRM_Date::exportCalendar()
+{
+    IcsExportDialog dialog(SelYear, this);
+    exporting = true;
+    dialog.exec();
+    exporting = false;
 }
 
 void TFRM_Date::StaticText1Click()
@@ -443,10 +514,13 @@ void TFRM_Date::ShowMonth(const QDate& date)
         if (day < 1 || day > length) {
             dayCell->hide();
             lunarCell->hide();
+            HolidayMarks[cell]->hide();
+            FuJiuMarks[cell]->hide();
             continue;
         }
         const QDate cellDate(year, month, day);
         const DayText text = CalendarDayText(cellDate);
+        showMarks(cell, cellDate);
         dayCell->setText(QString::number(day));
         dayCell->tag = day;
         lunarCell->setText(text.text);
@@ -455,10 +529,42 @@ void TFRM_Date::ShowMonth(const QDate& date)
         if (day == markedDay) {
             Shape2->move(dayCell->x() - 1, dayCell->y() + 1);
             Label22->setText(StarSignOfDay(markedDay, cellDate));
+            showDayInformation(cellDate);
         }
         dayCell->show();
         lunarCell->show();
     }
+}
+
+void TFRM_Date::showMarks(int cell, const QDate& date)
+{
+    QLabel* holidayMark = HolidayMarks[cell];
+    const std::optional<HolidayDay> holiday = HolidayOn(date);
+    if (holiday) {
+        holidayMark->setText(HolidayMark(holiday->kind));
+        setTextColour(holidayMark,
+                      holiday->kind == HolidayKind::DayOff ? dayOffColour : workdayColour);
+    }
+    holidayMark->setVisible(holiday.has_value());
+
+    QLabel* fuJiuMark = FuJiuMarks[cell];
+    const QString beginning = FuJiuBeginning(date);
+    if (!beginning.isEmpty()) {
+        const bool fu = beginning.endsWith(u'伏');
+        fuJiuMark->setText(fu ? QStringLiteral("伏") : QStringLiteral("九"));
+        setTextColour(fuJiuMark, fu ? fuColour : jiuColour);
+    }
+    fuJiuMark->setVisible(!beginning.isEmpty());
+
+    // The marks explained where the mouse rests on the cell.
+    QStringList meaning;
+    if (holiday)
+        meaning << HolidayText(*holiday);
+    if (!beginning.isEmpty())
+        meaning << beginning;
+    const QString tip = meaning.join(u'　');
+    DayCells[cell]->setToolTip(tip);
+    LunarCells[cell]->setToolTip(tip);
 }
 
 int TFRM_Date::DaysInMonthOf(int year, int month)

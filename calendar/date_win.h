@@ -85,9 +85,6 @@ class TFRM_Date : public QDialog
 public:
     explicit TFRM_Date(QWidget* parent = nullptr);
 
-    // Where the window learns today's date; tests put a fixed day here.
-    static inline QDate (*Today)() = &QDate::currentDate;
-
     static constexpr int CellCount = 37; // 6 leading blanks and 31 days
 
     CalendarShape* Shape1 = nullptr; // frame of the window
@@ -113,6 +110,13 @@ public:
     std::array<CalendarLabel*, CellCount> DayCells{}; // cell i: column i % 7, row i / 7
     std::array<CalendarLabel*, CellCount> LunarCells{};
 
+    // Corner marks of the day cells: 休 or 班 at the top right, 伏 or 九 at the top left where
+    // 三伏 or one of the nines begins.
+    std::array<QLabel*, CellCount> HolidayMarks{};
+    std::array<QLabel*, CellCount> FuJiuMarks{};
+    QLabel* dayInformation = nullptr;      // the marked or clicked day: holiday, term moment, …
+    CalendarLabel* exportButton = nullptr; // 导出: the year as an iCalendar file
+
     QDate CurrentDate; // shown when the window opens or 今天 is pressed
 
     void FormShow();
@@ -126,6 +130,7 @@ public:
     void CnDayClick(int cell);
     void CHnDayClick(int cell);
     void StaticText1Click();
+    void exportCalendar();
 
     // Fills the grid with the month of date and marks date's day.
     void ShowMonth(const QDate& date);
@@ -145,9 +150,13 @@ private:
     void createWatermarks();
     void createTemplates();
     void CreateDayCells();
+    void createDayMarks();
     void StoreSelectedDate();
+    void showDayInformation(const QDate& date);
+    void showMarks(int cell, const QDate& date);
 
     bool activeSinceShown = false;
+    bool exporting = false; // the export dialog has the focus: no closing meanwhile
 };
 
 // The shown year and month and the remembered day, shared by every instance. The day stays as

@@ -159,6 +159,11 @@ QString NaYinName(Pillar pillar)
     return QString::fromUtf16(naYin[mod(pillar.index, 60) / 2]);
 }
 
+Pillar DayPillarOf(const QDate& date)
+{
+    return dayPillarOf(date.toJulianDay());
+}
+
 Pillar YearPillarOfYear(int year)
 {
     return Pillar{mod(year - 1984, 60)}; // 1984 is 甲子

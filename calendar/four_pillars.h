@@ -83,6 +83,9 @@ std::span<const int> HiddenStems(int branch);
 // The sound element (纳音) of a pillar, such as "海中金" for 甲子.
 QString NaYinName(Pillar pillar);
 
+// The day's pillar in the sexagenary count of days (1949-10-01 甲子), for any valid date.
+Pillar DayPillarOf(const QDate& date);
+
 // The pillar of the sexagenary year that begins at 立春 of the given Gregorian year.
 Pillar YearPillarOfYear(int year);
 

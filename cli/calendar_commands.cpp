@@ -1,8 +1,19 @@
 #include "cli/cli_commands.h"
 
 #include "calendar/date_cn.h"
+#include "calendar/fu_jiu.h"
+#include "calendar/holidays.h"
+#include "calendar/ics_calendar.h"
 
 #include <QVarLengthArray>
+
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
+#endif
 
 namespace {
 
@@ -70,6 +81,14 @@ QString gridLine(const QStringList& cells)
 
 } // namespace
 
+int ParseYear(const QString& text, QString& message)
+{
+    const int year = text.size() == 4 ? digitsAt(text, 0, 4) : -1;
+    if (year < 0)
+        message = QStringLiteral("'%1' is not a year of four digits").arg(text);
+    return year;
+}
+
 QDate ParseCalendarDate(const QString& text, QString& message)
 {
     const QDate firstDay(FirstCalendarYear, 1, 1);
@@ -115,7 +134,8 @@ int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     int monthLength = first.daysInMonth();
     LineBuffer line;
     for (qint64 julianDay = first.toJulianDay(); julianDay <= last.toJulianDay(); ++julianDay) {
-        const DayDescription described = DescribeDay(QDate::fromJulianDay(julianDay));
+        const QDate date = QDate::fromJulianDay(julianDay);
+        const DayDescription described = DescribeDay(date);
         line.clear();
         line.addNumber(year, 4);
         line.add(u'-');
@@ -131,6 +151,14 @@ int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             line.add(u'\t');
             line.add(*text);
         }
+        line.add(u'\t');
+        if (const std::optional<HolidayDay> holiday = HolidayOn(date)) {
+            line.add(HolidayMark(holiday->kind));
+            line.add(u' ');
+            line.add(holiday->name);
+        }
+        line.add(u'\t');
+        line.add(FuJiuBeginning(date));
         line.add(u'\n');
         out << line.view();
 
@@ -177,5 +205,86 @@ int MonthCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             texts.clear();
         }
     }
+    return CliSuccess;
+}
+
+int HolidaysCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 1) {
+        err << "usage: moravel-cli holidays YEAR\n";
+        return CliBadInput;
+    }
+    QString message;
+    const int year = ParseYear(args[0], message);
+    if (message.isEmpty() && !HolidayScheduleKnown(year)) {
+        message = QStringLiteral("no holiday schedule is known for %1: the table covers %2 to %3")
+                      .arg(args[0])
+                      .arg(FirstHolidayYear())
+                      .arg(LastHolidayYear());
+    }
+    if (!message.isEmpty()) {
+        err << message << '\n';
+        return CliBadInput;
+    }
+    for (const HolidayDay& day : HolidaysOfYear(year)) {
+        out << day.date.toString(Qt::ISODate) << '\t' << HolidayMark(day.kind) << '\t' << day.name
+            << '\n';
+    }
+    return CliSuccess;
+}
+
+int IcsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const auto usage = [&err] {
+        err << "usage: moravel-cli ics YEAR [--holidays] [--terms] [--festivals]\n";
+        return CliBadInput;
+    };
+    if (args.isEmpty())
+        return usage();
+    IcsContents contents{false, false, false};
+    for (const QString& option : args.mid(1)) {
+        if (option == QLatin1String("--holidays"))
+            contents.holidays = true;
+        else if (option == QLatin1String("--terms"))
+            contents.terms = true;
+        else if (option == QLatin1String("--festivals"))
+            contents.festivals = true;
+        else
+            return usage();
+    }
+    const bool everything = !contents.any();
+    if (everything)
+        contents = IcsContents{};
+
+    QString message;
+    const int year = ParseYear(args[0], message);
+    if (message.isEmpty() && (year < FirstCalendarYear || year > LastCalendarYear)) {
+        message = QStringLiteral("'%1' lies outside the calendar, which runs from %2 to %3")
+                      .arg(args[0])
+                      .arg(FirstCalendarYear)
+                      .arg(LastCalendarYear);
+    }
+    if (message.isEmpty() && contents.holidays && !HolidayScheduleKnown(year)) {
+        const QString unknown =
+            QStringLiteral("no holiday schedule is known for %1: the table covers %2 to %3")
+                .arg(year)
+                .arg(FirstHolidayYear())
+                .arg(LastHolidayYear());
+        if (!everything)
+            message = unknown;
+        else
+            err << unknown << "; the file holds the terms and festivals only\n";
+        contents.holidays = false;
+    }
+    if (!message.isEmpty()) {
+        err << message << '\n';
+        return CliBadInput;
+    }
+#ifdef Q_OS_WIN
+    // The file's own CR LF line ends, never doubled by the console's text mode.
+    out.flush();
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    out << QString::fromUtf8(CalendarIcs(year, contents, QDateTime::currentDateTimeUtc()));
     return CliSuccess;
 }

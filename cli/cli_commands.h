@@ -30,8 +30,13 @@ int FinishOutput(int status, QTextStream& out, QTextStream& err);
 // message on failure.
 QDate ParseCalendarDate(const QString& text, QString& message);
 
+// A year written with four ASCII digits; -1 and a message otherwise.
+int ParseYear(const QString& text, QString& message);
+
 int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int MonthCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int HolidaysCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int IcsCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int MobileCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int QQPairCommand(const QStringList& args, QTextStream& out, QTextStream& err);

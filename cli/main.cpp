@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <exception>
 
+#ifndef MORAVEL_VERSION
+#error "the build names the version in MORAVEL_VERSION"
+#endif
+
 namespace {
 
 struct CliEntry
@@ -23,9 +27,17 @@ constexpr CliEntry commands[] = {
      "pair KIND A B          how well two star signs, animals, blood types or names match\n"
      "                         (KIND: sign 白羊座…, zodiac 鼠…猪, blood A B O AB, name 全名)",
      PairCommand},
-    {"lunar", "lunar DATE [LAST]      lunar date, terms, festivals and star sign of each day",
+    {"lunar",
+     "lunar DATE [LAST]      lunar date, terms, festivals, star sign, 休/班 and 三伏/数九 of each "
+     "day",
      LunarCommand},
     {"month", "month YYYY-MM          the month as the calendar window shows it", MonthCommand},
+    {"holidays", "holidays YEAR          the year's days off (休) and make-up workdays (班)",
+     HolidaysCommand},
+    {"ics",
+     "ics YEAR [--holidays] [--terms] [--festivals]\n"
+     "                         the year as an iCalendar file (all three kinds without options)",
+     IcsCommand},
     {"netname", "netname NAME           the initials of a net name and its trait", NetNameCommand},
     {"almanac",
      "almanac DATE           the almanac entry of a day, as the 黄道吉日 window shows it",
@@ -63,7 +75,8 @@ constexpr CliEntry commands[] = {
 
 void printUsage(QTextStream& stream)
 {
-    stream << "usage: moravel-cli COMMAND ARGUMENTS...\n\ncommands:\n";
+    stream << "usage: moravel-cli COMMAND ARGUMENTS...\n"
+              "       moravel-cli --help | --version\n\ncommands:\n";
     for (const CliEntry& command : commands)
         stream << "  " << command.usage << '\n';
 }
@@ -82,6 +95,10 @@ int main(int argc, char* argv[])
         args.front() == QLatin1String("-h")) {
         printUsage(args.isEmpty() ? err : out);
         return FinishOutput(args.isEmpty() ? CliBadInput : CliSuccess, out, err);
+    }
+    if (args.front() == QLatin1String("--version")) {
+        out << "moravel-cli " MORAVEL_VERSION "\n";
+        return FinishOutput(CliSuccess, out, err);
     }
     const QString name = args.takeFirst();
     for (const CliEntry& command : commands) {

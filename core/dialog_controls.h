@@ -25,3 +25,7 @@ QLabel* CreateDialogLabel(const QString& objectName, const QString& text, QWidge
 // Moves a top-level window to the centre of the primary screen's free area; outerSize is the
 // size of its frame where that is known (its own size otherwise).
 void CentreOnScreen(QWidget* window, QSize outerSize = {});
+
+// Moves a window just shown off any visible twin (a top-level window of its class) that it
+// would hide exactly, a title bar's height down and right each time, keeping it on its screen.
+void StepAsideFromTwins(QWidget* window);

@@ -4,6 +4,7 @@
 
 #include "app/about_box.h"
 #include "app/command_catalogue.h"
+#include "app/entertainment_notice.h"
 #include "app/help.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
@@ -78,6 +79,7 @@ void InformationWindowTests::aboutBoxFromMenuAndButton()
             QCOMPARE(about->Label1->text(), QStringLiteral("Moravel"));
             QVERIFY(about->Label2->text().contains(QString::fromLatin1(qVersion())));
             QCOMPARE(about->Label3->text(), LicenceText());
+            QCOMPARE(about->Label6->text(), EntertainmentNotice());
             QVERIFY(about->Label4->text().contains(QStringLiteral("12345")));
             QVERIFY(about->Label4->text().contains(
                 QStringLiteral("<a href=\"mailto:help@example.org\">help@example.org</a>")));
@@ -333,4 +335,25 @@ void InformationWindowTests::helpOpensOurPagesWithoutCompiledHelp()
                  QList<QUrl>{QUrl::fromLocalFile(folder.filePath(QStringLiteral("RUdadi.chm")))});
     }
     QDir::setCurrent(before);
+}
+
+void InformationWindowTests::entertainmentNoticeOnTheFirstStartAndTheHelp()
+{
+    QVERIFY(EntertainmentNotice().contains(QStringLiteral("仅供娱乐")));
+    {
+        TemporarySettings settings; // a user who never started Moravel
+        TFrmmain first;
+        first.show();
+        QCOMPARE(first.statusBar()->currentMessage(), EntertainmentNotice());
+        // The message stands alone, not over the welcome line.
+        QVERIFY(!first.findChild<QLabel*>(QStringLiteral("RzStatusPane1"))->isVisible());
+        QVERIFY(EntertainmentNoticeShown());
+        TFrmmain second;
+        QCOMPARE(second.statusBar()->currentMessage(), QString());
+    }
+
+    // The help's first page says the same sentence.
+    QFile index(HelpIndexFile());
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(index.readAll()).contains(EntertainmentNotice()));
 }

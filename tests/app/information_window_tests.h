@@ -17,4 +17,5 @@ private slots:
     void otherProductsFillTheirMenu();
     void helpReadsOnlyPagesOfItsSize();
     void helpOpensOurPagesWithoutCompiledHelp();
+    void entertainmentNoticeOnTheFirstStartAndTheHelp();
 };

@@ -11,6 +11,8 @@
 #include "calendar/almanac_dialog.h"
 #include "calendar/date_win.h"
 #include "calendar/day_chooser_window.h"
+#include "calendar/today_card.h"
+#include "core/clock.h"
 #include "readings/mobile_dialog.h"
 #include "readings/net_name_dialog.h"
 #include "readings/number_dialogs.h"
@@ -382,11 +384,22 @@ void MainWindowTests::statusLineShowsTodayWithItsLunarDate()
     QCOMPARE(TFrmmain::TodayLine(QDate(2008, 2, 4)),
              QStringLiteral("今天是 2008年2月4日 星期一  农历腊月廿八 立春"));
     QCOMPARE(TFrmmain::TodayLine(QDate(2008, 2, 7)),
-             QStringLiteral("今天是 2008年2月7日 星期四  农历正月初一"));
+             QStringLiteral("今天：春节放假  2008年2月7日 星期四"));
+    QCOMPARE(TFrmmain::TodayLine(QDate(2026, 2, 14)),
+             QStringLiteral("今天：调休上班  2026年2月14日 星期六"));
+    QCOMPARE(TFrmmain::TodayLine(QDate(2031, 1, 23)), // 春节 of a year without schedule
+             QStringLiteral("今天是 2031年1月23日 星期四  农历正月初一"));
     QCOMPARE(TFrmmain::TodayLine(QDate(2051, 1, 1)), QStringLiteral("今天是 2051年1月1日 星期日"));
+
+    // The window reads the one clock; on a make-up workday the status bar says so, and today's
+    // almanac card lies in the work area.
+    const ScopedToday today(QDate(2026, 2, 14));
     TFrmmain window;
-    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("RzStatusPane2"))->text(),
-             TFrmmain::TodayLine(QDate::currentDate()));
+    const auto* date = window.findChild<QLabel*>(QStringLiteral("RzStatusPane2"));
+    QCOMPARE(date->text(), QStringLiteral("今天：调休上班  2026年2月14日 星期六"));
+    QVERIFY(date->toolTip().remove(QChar(0x2060)).contains(QStringLiteral("农历腊月廿七")));
+    QCOMPARE(window.todayCard->day(), QDate(2026, 2, 14));
+    QCOMPARE(window.todayCard->parentWidget(), window.RzPanel4);
 }
 
 void MainWindowTests::scrollResultToTopKeepsTheText()
@@ -438,4 +451,28 @@ void MainWindowTests::nameKeyFiltersKeepOnlyWideCharacters()
     window.NameBKeyPress(b);
     QCOMPARE(a, kept ? QChar(code) : QChar());
     QCOMPARE(b, a);
+}
+
+void MainWindowTests::statusLinesFitOnHolidays_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::newRow("清明节 on the day of 清明") << QDate(2026, 4, 5);
+    QTest::newRow("the longest holiday name") << QDate(2015, 9, 3);
+    QTest::newRow("a Saturday of work") << QDate(2026, 2, 14);
+    QTest::newRow("a long date with a term") << QDate(2026, 12, 22);
+    QTest::newRow("the longest lunar date with a term") << QDate(2026, 11, 22);
+}
+
+void MainWindowTests::statusLinesFitOnHolidays()
+{
+    QFETCH(QDate, today);
+    const ScopedToday pinned(today);
+    TFrmmain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.width(), 792);
+    const auto* welcome = window.findChild<QLabel*>(QStringLiteral("RzStatusPane1"));
+    const auto* date = window.findChild<QLabel*>(QStringLiteral("RzStatusPane2"));
+    QVERIFY2(date->x() >= welcome->geometry().right(), "the panes lie side by side");
+    QVERIFY2(date->width() >= date->sizeHint().width(), qPrintable(date->text()));
 }

@@ -19,6 +19,8 @@ private slots:
     void pairingWindowsOpenFreshFromMenuAndSideBar_data();
     void pairingWindowsOpenFreshFromMenuAndSideBar();
     void statusLineShowsTodayWithItsLunarDate();
+    void statusLinesFitOnHolidays_data();
+    void statusLinesFitOnHolidays();
     void scrollResultToTopKeepsTheText();
     void nameKeyFiltersKeepOnlyWideCharacters_data();
     void nameKeyFiltersKeepOnlyWideCharacters();

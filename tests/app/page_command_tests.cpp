@@ -177,7 +177,7 @@ void PageCommandTests::sideBarOffersTheArticlesInNoMenu()
     TFrmmain window;
     auto* link = window.findChild<QPushButton*>(QStringLiteral("SideLink_grpMingli"));
     QVERIFY(link);
-    auto* menu = window.findChild<QMenu*>(QStringLiteral("grpMingli"));
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("SidePopup_grpMingli"));
     QVERIFY(menu);
     QStringList captions;
     for (QAction* action : menu->actions())

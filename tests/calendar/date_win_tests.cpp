@@ -1,24 +1,28 @@
 #include "date_win_tests.h"
 
 #include "calendar/date_win.h"
+#include "calendar/day_information.h"
+#include "core/clock.h"
 
 #include <QTest>
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
-QDate fixedToday;
+std::optional<ScopedToday> pinnedToday;
 
-QDate fixedClock()
+void pinToday(const QDate& today)
 {
-    return fixedToday;
+    pinnedToday.reset();
+    pinnedToday.emplace(today);
 }
 
 std::unique_ptr<TFRM_Date> openOn(const QDate& today)
 {
-    fixedToday = today;
+    pinToday(today);
     auto window = std::make_unique<TFRM_Date>();
     window->show();
     return window;
@@ -54,14 +58,9 @@ QDate day(int year, int month, int dayOfMonth)
 
 } // namespace
 
-void DateWinTests::initTestCase()
-{
-    TFRM_Date::Today = fixedClock;
-}
-
 void DateWinTests::cleanupTestCase()
 {
-    TFRM_Date::Today = &QDate::currentDate;
+    pinnedToday.reset();
 }
 
 void DateWinTests::controlsHaveTheirPlacesFontsAndColours_data()
@@ -96,6 +95,10 @@ void DateWinTests::controlsHaveTheirPlacesFontsAndColours_data()
     QTest::newRow("first lunar cell") << "LunarCell0" << QRect(13, 73, 36, 12) << 12 << none;
     QTest::newRow("cell of Saturday") << "LunarCell13" << QRect(265, 105, 36, 12) << 12 << none;
     QTest::newRow("last lunar cell") << "LunarCell36" << QRect(55, 233, 36, 12) << 12 << none;
+    QTest::newRow("export") << "exportButton" << QRect(303, 17, 28, 16) << 12 << QColor(Qt::black);
+    QTest::newRow("information line") << "dayInformation" << QRect(10, 269, 319, 46) << 12 << QColor(0x40, 0x40, 0x40);
+    QTest::newRow("first holiday mark") << "HolidayMark0" << QRect(42, 53, 12, 12) << 11 << none;
+    QTest::newRow("last 伏九 mark") << "FuJiuMark36" << QRect(52, 213, 12, 12) << 10 << none;
     // clang-format on
 }
 
@@ -341,7 +344,7 @@ void DateWinTests::todayButtonAsksTheClockAgain()
     QTest::mouseClick(window->UpDown2->downButton, Qt::LeftButton);
     QTest::mouseClick(window->DayCells[cellOf(*window, 30)], Qt::LeftButton);
 
-    fixedToday = day(2009, 1, 26); // 春节 2009: the clock moved on while the window was open
+    pinToday(day(2009, 1, 26)); // 春节 2009: the clock moved on while the window was open
     QCOMPARE(window->StaticText1->text(), QStringLiteral("今天"));
     QTest::mouseClick(window->StaticText1, Qt::LeftButton);
     QCOMPARE(window->Label1->text(), QStringLiteral("2009"));
@@ -373,4 +376,75 @@ void DateWinTests::closesWhenItLosesTheFocus()
     other.show();
     other.activateWindow();
     QTRY_VERIFY(!window->isVisible());
+}
+
+void DateWinTests::cornerMarksShowHolidaysAndStretches_data()
+{
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<int>("dayOfMonth");
+    QTest::addColumn<QString>("holidayMark");
+    QTest::addColumn<QColor>("holidayColour");
+    QTest::addColumn<QString>("fuJiuMark");
+
+    const QColor red(0xe0, 0x24, 0x24);
+    const QColor grey(0x8c, 0x8c, 0x8c);
+    const QColor none;
+    QTest::newRow("a Saturday of work") << day(2026, 2, 1) << 14 << "班" << grey << "";
+    QTest::newRow("the first day off") << day(2026, 2, 1) << 15 << "休" << red << "";
+    QTest::newRow("the last day off") << day(2026, 2, 1) << 23 << "休" << red << "";
+    QTest::newRow("back at work") << day(2026, 2, 1) << 24 << "" << none << "";
+    QTest::newRow("the Saturday after") << day(2026, 2, 1) << 28 << "班" << grey << "";
+    QTest::newRow("春节 2030, no schedule yet") << day(2030, 2, 1) << 3 << "" << none << "";
+    QTest::newRow("初伏") << day(2026, 7, 1) << 15 << "" << none << "伏";
+    QTest::newRow("in 初伏") << day(2026, 7, 1) << 16 << "" << none << "";
+    QTest::newRow("冬至 begins the nines") << day(2026, 12, 1) << 22 << "" << none << "九";
+    QTest::newRow("二九") << day(2026, 12, 1) << 31 << "" << none << "九";
+    QTest::newRow("国庆 day off in 1999, before the table")
+        << day(1999, 10, 1) << 1 << "" << none << "";
+}
+
+void DateWinTests::cornerMarksShowHolidaysAndStretches()
+{
+    QFETCH(QDate, shown);
+    QFETCH(int, dayOfMonth);
+    QFETCH(QString, holidayMark);
+    QFETCH(QColor, holidayColour);
+    QFETCH(QString, fuJiuMark);
+    auto window = openOn(shown);
+    const int cell = cellOf(*window, dayOfMonth);
+    QVERIFY(cell >= 0);
+    const QLabel* mark = window->HolidayMarks[cell];
+    QCOMPARE(mark->isVisible(), !holidayMark.isEmpty());
+    if (!holidayMark.isEmpty()) {
+        QCOMPARE(mark->text(), holidayMark);
+        QCOMPARE(textColour(mark), holidayColour);
+    }
+    QCOMPARE(window->FuJiuMarks[cell]->isVisible(), !fuJiuMark.isEmpty());
+    if (!fuJiuMark.isEmpty())
+        QCOMPARE(window->FuJiuMarks[cell]->text(), fuJiuMark);
+
+    // The marks of the leading and trailing blanks stay hidden.
+    for (int blank = 0; blank < TFRM_Date::CellCount; ++blank) {
+        if (window->DayCells[blank]->isHidden()) {
+            QVERIFY(window->HolidayMarks[blank]->isHidden());
+            QVERIFY(window->FuJiuMarks[blank]->isHidden());
+        }
+    }
+}
+
+void DateWinTests::informationLineFollowsTheMarkedAndClickedDay()
+{
+    auto window = openOn(day(2026, 12, 22));
+    QCOMPARE(window->dayInformation->text(), DayInformation(day(2026, 12, 22)));
+    QVERIFY(window->dayInformation->text().contains(
+        Unbroken(QStringLiteral("冬至 2026-12-22 04:50（北京时间）"))));
+
+    // A click names the clicked day; the star sign stays with the marked one.
+    QTest::mouseClick(window->LunarCells[cellOf(*window, 25)], Qt::LeftButton);
+    QCOMPARE(window->dayInformation->text(), DayInformation(day(2026, 12, 25)));
+    QCOMPARE(window->Label22->text(), QStringLiteral("摩羯座"));
+
+    // Moving on a month marks the remembered day there, and the line follows.
+    QTest::mouseClick(window->UpDown2->downButton, Qt::LeftButton);
+    QCOMPARE(window->dayInformation->text(), DayInformation(day(2026, 11, 25)));
 }

@@ -6,7 +6,6 @@ class DateWinTests : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void cleanupTestCase();
     void controlsHaveTheirPlacesFontsAndColours_data();
     void controlsHaveTheirPlacesFontsAndColours();
@@ -24,4 +23,7 @@ private slots:
     void labelClickShowsItsUpDownOnly();
     void todayButtonAsksTheClockAgain();
     void closesWhenItLosesTheFocus();
+    void cornerMarksShowHolidaysAndStretches_data();
+    void cornerMarksShowHolidaysAndStretches();
+    void informationLineFollowsTheMarkedAndClickedDay();
 };

@@ -106,6 +106,20 @@ void CliTests::rejectsBadInput_data()
                                                    << articleUsage;
     QTest::newRow("article: search for blanks") << QStringList{"article", "--search", " "}
                                                 << articleUsage;
+    QTest::newRow("holidays: no year") << QStringList{"holidays"} << "usage: moravel-cli holidays YEAR";
+    QTest::newRow("holidays: not a year") << QStringList{"holidays", "26"}
+                                          << "'26' is not a year of four digits";
+    QTest::newRow("holidays: before the schedules") << QStringList{"holidays", "2003"}
+        << "no holiday schedule is known for 2003: the table covers 2004 to 2026";
+    QTest::newRow("holidays: not yet published") << QStringList{"holidays", "2031"}
+        << "no holiday schedule is known for 2031: the table covers 2004 to 2026";
+    const QString icsUsage = "usage: moravel-cli ics YEAR [--holidays] [--terms] [--festivals]";
+    QTest::newRow("ics: no year") << QStringList{"ics"} << icsUsage;
+    QTest::newRow("ics: unknown option") << QStringList{"ics", "2026", "--moons"} << icsUsage;
+    QTest::newRow("ics: outside the calendar") << QStringList{"ics", "2051"}
+        << "'2051' lies outside the calendar, which runs from 1901 to 2050";
+    QTest::newRow("ics: holidays asked for, none known") << QStringList{"ics", "2040", "--holidays"}
+        << "no holiday schedule is known for 2040: the table covers 2004 to 2026";
     QTest::newRow("no date") << QStringList{"lunar"} << "usage: moravel-cli lunar DATE [LAST]";
     QTest::newRow("three dates") << QStringList{"lunar", "2008-01-01", "2008-01-02", "2008-01-03"}
                                  << "usage: moravel-cli lunar DATE [LAST]";
@@ -223,12 +237,61 @@ void CliTests::lunarPrintsOneLinePerDay()
     const CliRun run = RunCli(
         {QStringLiteral("lunar"), QStringLiteral("2019-02-03"), QStringLiteral("2019-02-05")});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QStringLiteral("2019-02-03\t1229\t腊月\t廿九\t戌狗\t\t\t\t水瓶座\n"
-                                     "2019-02-04\t1230\t腊月\t三十\t戌狗\t立春\t除夕\t\t水瓶座\n"
-                                     "2019-02-05\t101\t正月\t初一\t亥猪\t\t春节\t\t水瓶座\n"));
+    QCOMPARE(run.out, QStringLiteral(
+                          "2019-02-03\t1229\t腊月\t廿九\t戌狗\t\t\t\t水瓶座\t班 春节\t\n"
+                          "2019-02-04\t1230\t腊月\t三十\t戌狗\t立春\t除夕\t\t水瓶座\t休 春节\t\n"
+                          "2019-02-05\t101\t正月\t初一\t亥猪\t\t春节\t\t水瓶座\t休 春节\t六九\n"));
 
     const CliRun one = RunCli({QStringLiteral("lunar"), QStringLiteral("2006-08-24")});
-    QCOMPARE(one.out, QStringLiteral("2006-08-24\t-701\t闰七\t初一\t戌狗\t\t\t\t处女座\n"));
+    QCOMPARE(one.out, QStringLiteral("2006-08-24\t-701\t闰七\t初一\t戌狗\t\t\t\t处女座\t\t\n"));
+
+    // 三伏 and 数九 stand on the day each begins; 冬至 2026 begins the nines.
+    const CliRun solstice = RunCli({QStringLiteral("lunar"), QStringLiteral("2026-12-22")});
+    QCOMPARE(solstice.out,
+             QStringLiteral("2026-12-22\t1114\t冬月\t十四\t午马\t冬至\t\t\t摩羯座\t\t一九\n"));
+    const QStringList summer = RunCli({QStringLiteral("lunar"), QStringLiteral("2026-07-01"),
+                                       QStringLiteral("2026-08-31")})
+                                   .out.split(u'\n', Qt::SkipEmptyParts);
+    QStringList beginnings;
+    for (const QString& line : summer) {
+        if (!line.section(u'\t', 10).isEmpty())
+            beginnings << line.section(u'\t', 0, 0) + u' ' + line.section(u'\t', 10);
+    }
+    QCOMPARE(beginnings, (QStringList{"2026-07-15 初伏", "2026-07-25 中伏", "2026-08-14 末伏"}));
+}
+
+void CliTests::holidaysListTheYear()
+{
+    const CliRun run = RunCli({QStringLiteral("holidays"), QStringLiteral("2020")});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(), QStringLiteral("2020-01-01\t休\t元旦"));
+    QCOMPARE(lines[1], QStringLiteral("2020-01-19\t班\t春节"));
+    QVERIFY(lines.contains(QStringLiteral("2020-02-02\t休\t春节")));
+    QVERIFY(!lines.contains(QStringLiteral("2020-02-01\t班\t春节")));
+    QCOMPARE(lines.last(), QStringLiteral("2020-10-10\t班\t国庆节"));
+    QCOMPARE(lines.size(), 36); // 30 days off and 6 days of work
+    for (const QString& line : lines)
+        QCOMPARE(line.count(u'\t'), 2);
+}
+
+void CliTests::icsWritesTheChosenKinds()
+{
+    const CliRun terms =
+        RunCli({QStringLiteral("ics"), QStringLiteral("2026"), QStringLiteral("--terms")});
+    QCOMPARE(terms.exitCode, 0);
+    QVERIFY(terms.err.isEmpty());
+    QVERIFY(terms.out.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n")));
+    QCOMPARE(terms.out.count(QStringLiteral("BEGIN:VEVENT")), 24);
+    QVERIFY(!terms.out.contains(QStringLiteral("CATEGORIES:法定节假日")));
+
+    // Everything for a year without schedule: said on stderr, the rest written.
+    const CliRun later = RunCli({QStringLiteral("ics"), QStringLiteral("2040")});
+    QCOMPARE(later.exitCode, 0);
+    QCOMPARE(later.err.trimmed(),
+             QStringLiteral("no holiday schedule is known for 2040: the table covers 2004 to 2026; "
+                            "the file holds the terms and festivals only"));
+    QVERIFY(later.out.contains(QStringLiteral("SUMMARY:中秋节")));
 }
 
 void CliTests::lunarCoversTheWholeRange()
@@ -239,10 +302,18 @@ void CliTests::lunarCoversTheWholeRange()
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 54787);
     QCOMPARE(lines.front(),
-             QStringLiteral("1901-01-01\t1111\t冬月\t十一\t子鼠\t\t\t元旦节\t摩羯座"));
-    QCOMPARE(lines.back(), QStringLiteral("2050-12-31\t1118\t冬月\t十八\t午马\t\t\t\t摩羯座"));
-    for (const QString& line : lines)
-        QCOMPARE(line.count(u'\t'), 8);
+             QStringLiteral("1901-01-01\t1111\t冬月\t十一\t子鼠\t\t\t元旦节\t摩羯座\t\t"));
+    QCOMPARE(lines.back(),
+             QStringLiteral("2050-12-31\t1118\t冬月\t十八\t午马\t\t\t\t摩羯座\t\t二九"));
+    int holidays = 0;
+    int beginnings = 0;
+    for (const QString& line : lines) {
+        QCOMPARE(line.count(u'\t'), 10);
+        holidays += line.section(u'\t', 9, 9).isEmpty() ? 0 : 1;
+        beginnings += line.section(u'\t', 10).isEmpty() ? 0 : 1;
+    }
+    QCOMPARE(holidays, 774);                 // every day of the schedules
+    QCOMPARE(beginnings, 150 * 3 + 150 * 9); // 三伏 each summer, the nines from each 冬至
 }
 
 void CliTests::almanacPrintsTheDialogsLines()
@@ -355,6 +426,7 @@ void CliTests::failedWriteIsAnError_data()
 #ifdef Q_OS_UNIX
     QTest::newRow("mobile, output closed") << QStringList{"mobile", "13812345678"} << true;
     QTest::newRow("month, output closed") << QStringList{"month", "2008-02"} << true;
+    QTest::newRow("ics, output closed") << QStringList{"ics", "2026"} << true;
     QTest::newRow("netname, output closed") << QStringList{"netname", "小明"} << true;
 #endif
 }

@@ -14,6 +14,8 @@ private slots:
     void pairPrintsTheWindowsLinesInEitherOrder();
     void lunarPrintsOneLinePerDay();
     void lunarCoversTheWholeRange();
+    void holidaysListTheYear();
+    void icsWritesTheChosenKinds();
     void monthPrintsTheGrid();
     void almanacPrintsTheDialogsLines();
     void zejiListsTheChosenDays();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class TodayCardTests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cardShowsTodayAndReadsTheAlmanacOnceShown();
+    void clickOrEnterOpensTheAlmanacOnToday();
+    void dayOutsideTheCalendarKeepsToItsDate();
+};
