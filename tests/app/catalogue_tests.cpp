@@ -208,10 +208,10 @@ void CatalogueTests::unbuiltItemsAreDisabledWithAHint()
     QMenu* zhouyi = CatalogueMenu(window, u"mnuZhouyi");
     zhouyi->popup(QPoint(200, 200));
     QVERIFY(QTest::qWaitForWindowExposed(zhouyi));
-    QAction* liuyao = CatalogueAction(window, u"dxBarButton408");
-    QTest::mouseMove(zhouyi, zhouyi->actionGeometry(liuyao).center());
+    QAction* liuren = CatalogueAction(window, u"dxBarButton404"); // 六壬起课
+    QTest::mouseMove(zhouyi, zhouyi->actionGeometry(liuren).center());
     QTRY_COMPARE(window.statusBar()->currentMessage(), QStringLiteral("此功能暂未提供"));
-    QTest::mouseClick(zhouyi, Qt::LeftButton, {}, zhouyi->actionGeometry(liuyao).center());
+    QTest::mouseClick(zhouyi, Qt::LeftButton, {}, zhouyi->actionGeometry(liuren).center());
     QVERIFY(recorder.infos.isEmpty() && recorder.errors.isEmpty());
     zhouyi->close();
 }
@@ -321,7 +321,7 @@ void CatalogueTests::sideBarPopUpsListOnlyOfferedItems()
         QStringLiteral("风水常识>|-|家居风水注意几个方位|六大贫贱家居风水|改变运势的装修技巧|"
                        "通用12种风水方式|求职与家居风水|鼠年家居风水新讲究|七項陽宅应注意事項"));
     QCOMPARE(popUpEntries(popUp(u"mnuZhouyiShu")).join(u'|'),
-             QStringLiteral("四柱八字排盘|-|周易起源|周易全书"));
+             QStringLiteral("四柱八字排盘|六爻起卦|紫微斗数排盘|梅花易数|-|周易起源|周易全书"));
     QVERIFY(!popUp(u"mnuFengshuiAiqing"));
     QVERIFY(!popUp(u"mnuMianxiangAiqingTu"));
     QVERIFY(!window.findChild<QAction*>(QStringLiteral("SideItem_Xingzuo01")));
