@@ -2,8 +2,13 @@
 
 #include "core/errors.h"
 #include "data/connection_strings.h"
+#include "data/data_connections.h"
 #include "data/query.h"
 #include "data/stored_text.h"
+
+#include <QHash>
+
+#include <optional>
 
 namespace {
 
@@ -42,6 +47,70 @@ std::optional<QString> storedGridText(Query& ADOQname, int number)
     return LookUpFirstField(ADOQname, QStringLiteral("Select content from namefx where num = ") +
                                           QuotedSql(QString::number(number)));
 }
+
+// The stroke table of one data file, read whole on the first lookup: for each character the
+// count of the first row, in the table's order, whose hanzi holds it, as the like query finds
+// it. The count stays text until it is used, so that a bad one fails only the lookups that
+// reach it, as with the query.
+class StrokeTable
+{
+public:
+    // The table of the data file the connection string names, read again when the file has
+    // changed; throws as the query would.
+    static const StrokeTable& of(const QString& connectionString)
+    {
+        static QHash<QString, StrokeTable> tables;
+        const QString path = DataSourceOf(connectionString);
+        const std::uint64_t generation = ConnectDataFile(path).generation;
+        StrokeTable& table = tables[path];
+        if (table.generation != generation) {
+            table = read(connectionString);
+            table.generation = generation;
+        }
+        return table;
+    }
+
+    // The count's text for a character whose like match the table answers exactly: one
+    // character, neither a wildcard nor an ASCII one (like ignores their letter case). Nothing
+    // for anything else, which goes to the query.
+    static bool answers(const QString& character)
+    {
+        const qsizetype units = character.size();
+        if (units == 1)
+            return character[0].unicode() >= 0x80 && !character[0].isSurrogate();
+        return units == 2 && character[0].isHighSurrogate() && character[1].isLowSurrogate();
+    }
+
+    // The first row's count, or nothing when no row holds the character.
+    std::optional<QString> count(const QString& character) const
+    {
+        const auto row = rowOf.constFind(character.toUcs4().front());
+        if (row == rowOf.cend())
+            return std::nullopt;
+        return counts[*row];
+    }
+
+private:
+    static StrokeTable read(const QString& connectionString)
+    {
+        Query query(connectionString);
+        query.setSql(QStringLiteral("select hanzi, num from bihua"));
+        query.open();
+        StrokeTable table;
+        for (int row = 0; row < query.recordCount(); ++row) {
+            table.counts << query.fieldOfRow(row, 1);
+            for (const char32_t character : query.fieldOfRow(row, 0).toUcs4()) {
+                if (!table.rowOf.contains(character))
+                    table.rowOf.insert(character, row);
+            }
+        }
+        return table;
+    }
+
+    QHash<char32_t, int> rowOf; // character -> index in counts
+    QStringList counts;
+    std::uint64_t generation = 0;
+};
 
 const char16_t* articleTable(StarSignArticleKind kind)
 {
@@ -82,6 +151,15 @@ std::optional<QString> LookUpFirstField(Query& query, const QString& sql)
 
 int CharStrokes(const QString& character)
 {
+    if (StrokeTable::answers(character)) {
+        try {
+            const std::optional<QString> count =
+                StrokeTable::of(FileConnectionString()).count(character);
+            return count ? StrToInt(TrimBlanks(*count)) : 0;
+        } catch (const std::exception&) {
+            ThrowSilentAbort();
+        }
+    }
     Query query(FileConnectionString());
     const QString sql = QStringLiteral("Select num from bihua where hanzi like ") +
                         QuotedSql(u'%' + character + u'%');

@@ -23,7 +23,8 @@ QString TrimBlanks(const QString& text);
 
 // bihua on KelFile.dll: the stroke count of the first row whose hanzi holds `character`
 // anywhere ('%' and '_' in it act as wildcards); 0 when none does. A count that is not an
-// integer ends the command silently too.
+// integer ends the command silently too. The table is read into memory on the first lookup of a
+// single character and answered from there; other texts go to the like query.
 int CharStrokes(const QString& character);
 
 // The answer when namefx or sancai has no row; it is shown as it stands, never decoded.

@@ -1,42 +1,15 @@
 #include "data/query.h"
 
 #include "data/connection_strings.h"
+#include "data/data_connections.h"
 #include "data/sql_dialect.h"
 #include "data/sqlite_handles.h"
-
-#include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
 QString engineMessage(sqlite3* db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
-}
-
-SqliteConnection openReadOnly(const QString& path)
-{
-    if (path.isEmpty())
-        throw DatabaseError(QStringLiteral("The connection string names no data file."));
-    const QFileInfo file(path);
-    if (!file.exists())
-        throw DatabaseError(QStringLiteral("'%1' does not exist.").arg(path));
-    // Opening a FIFO would wait for a writer; a folder or a device holds no data file.
-    if (!file.isFile())
-        throw DatabaseError(QStringLiteral("'%1' is not a regular file.").arg(path));
-
-    // As an immutable file the engine takes no locks and creates nothing beside it, not even
-    // the write-ahead log and shared-memory files a header in WAL mode would ask for.
-    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded() + "?mode=ro&immutable=1";
-    sqlite3* db = nullptr;
-    const int status =
-        sqlite3_open_v2(uri.constData(), &db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-    SqliteConnection connection(db);
-    if (status != SQLITE_OK)
-        throw DatabaseError(QStringLiteral("'%1' cannot be opened: %2")
-                                .arg(path, db ? engineMessage(db) : QString()));
-    return connection;
 }
 
 QString columnText(sqlite3_stmt* statement, int column)
@@ -98,14 +71,13 @@ void Query::run(const QString& dataFile)
         throw DatabaseError(QStringLiteral("The query has no SQL text."));
     const QByteArray sql = ToSqliteDialect(sqlText).toUtf8();
 
-    SqliteConnection db = openReadOnly(dataFile);
+    sqlite3* const db = ConnectDataFile(dataFile).db;
     sqlite3_stmt* prepared = nullptr;
     const char* tail = nullptr;
-    const int status =
-        sqlite3_prepare_v2(db.get(), sql.constData(), int(sql.size()), &prepared, &tail);
+    const int status = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, &tail);
     SqliteStatement statement(prepared);
     if (status != SQLITE_OK)
-        throw DatabaseError(engineMessage(db.get()));
+        throw DatabaseError(engineMessage(db));
     if (!statement ||
         !QByteArrayView(tail, sql.constData() + sql.size() - tail).trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("The query must be exactly one SQL statement."));
@@ -124,7 +96,7 @@ void Query::run(const QString& dataFile)
         result << row;
     }
     if (step != SQLITE_DONE)
-        throw DatabaseError(engineMessage(db.get()));
+        throw DatabaseError(engineMessage(db));
 
     columns = names;
     rows = result;

@@ -24,10 +24,11 @@ private:
 QString QuotedSql(const QString& value);
 
 // A query object over one data file: a connection string naming the file, an SQL text, and
-// after open() the rows of the result, read as text. The file is opened read-only and only
-// while open() runs, so a query left open holds no file. It is opened as immutable: nothing is
-// ever created beside it (no journal, write-ahead log or lock file), whatever its header says,
-// and only a regular file is opened (a missing file, a folder, a FIFO or a device is refused).
+// after open() the rows of the result, read as text. It runs on the file's connection that is
+// kept for the run (data_connections.h), and keeps only its rows. The file is opened read-only
+// and as immutable: nothing is ever created beside it (no journal, write-ahead log or lock
+// file), whatever its header says, and only a regular file is opened (a missing file, a folder,
+// a FIFO or a device is refused).
 class Query
 {
 public:

@@ -14,7 +14,7 @@ libsqlite3-dev unicode-data xz-utils
 libbenchmark-dev
 fonts-noto-cjk
 fonts-liberation2
-xvfb xauth xdotool
+xvfb xauth xdotool libx11-dev
 desktop-file-utils appstream groff-base bash-completion
 python3-icalendar
 "

@@ -208,7 +208,7 @@ void CatalogueTests::unbuiltItemsAreDisabledWithAHint()
     QMenu* zhouyi = CatalogueMenu(window, u"mnuZhouyi");
     zhouyi->popup(QPoint(200, 200));
     QVERIFY(QTest::qWaitForWindowExposed(zhouyi));
-    QAction* liuren = CatalogueAction(window, u"dxBarButton404"); // 六壬起课
+    QAction* liuren = CatalogueAction(window, u"dxBarButton404");
     QTest::mouseMove(zhouyi, zhouyi->actionGeometry(liuren).center());
     QTRY_COMPARE(window.statusBar()->currentMessage(), QStringLiteral("此功能暂未提供"));
     QTest::mouseClick(zhouyi, Qt::LeftButton, {}, zhouyi->actionGeometry(liuren).center());

@@ -3,6 +3,7 @@
 #include "cli_runner.h"
 
 #include <QDate>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -95,7 +96,6 @@ void BaziCliTests::rejectsBadInput_data()
     QTest::addColumn<QString>("message");
 
     const QString usage = QStringLiteral("usage: moravel-cli bazi DATE TIME SEX [--zi-same-day]");
-    QTest::newRow("nothing") << QStringList{} << usage;
     QTest::newRow("no sex") << QStringList{"2000-01-01", "12:00"} << usage;
     QTest::newRow("no such day") << QStringList{"2000-02-30", "12:00", "male"}
                                  << "'2000-02-30' is not a date of the form YYYY-MM-DD";
@@ -126,4 +126,40 @@ void BaziCliTests::rejectsBadInput()
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err, message + u'\n');
+}
+
+// Without a birth, one chart for each line of standard input; bad lines are named and passed.
+void BaziCliTests::chartsEveryLineOfStandardInput()
+{
+    QTemporaryFile input;
+    QVERIFY(input.open());
+    input.write("2024-02-04 17:27 male\n\n2024-03-15  23:30 女 --zi-same-day\r\n"
+                "2024-03-15 23:30\n" +
+                QByteArray(300, '9') + "\n2000-02-30 12:00 male\n1990-01-01 12:00 female");
+    input.close();
+    const CliRun run = RunCli({QStringLiteral("bazi")}, [&](QProcess& process) {
+        process.setStandardInputFile(input.fileName());
+    });
+    QCOMPARE(run.exitCode, 2);
+    const auto single = [](const QStringList& arguments) {
+        return RunCli(QStringList{QStringLiteral("bazi")} + arguments).out;
+    };
+    QCOMPARE(run.out, single({"2024-02-04", "17:27", "male"}) + u'\n' +
+                          single({"2024-03-15", "23:30", "女", "--zi-same-day"}) + u'\n' +
+                          single({"1990-01-01", "12:00", "female"}));
+    QCOMPARE(run.err,
+             QStringLiteral("line 4: '2024-03-15 23:30' is not DATE TIME SEX\n"
+                            "line 5: a line longer than 256 bytes\n"
+                            "line 6: '2000-02-30' is not a date of the form YYYY-MM-DD\n"));
+
+    // The option given once before counts for every line.
+    QVERIFY(input.open());
+    input.resize(0);
+    input.write("2024-03-15 23:30 女\n");
+    input.close();
+    const CliRun sameDay =
+        RunCli({QStringLiteral("bazi"), QStringLiteral("--zi-same-day")},
+               [&](QProcess& process) { process.setStandardInputFile(input.fileName()); });
+    QCOMPARE(sameDay.exitCode, 0);
+    QCOMPARE(sameDay.out, single({"2024-03-15", "23:30", "女", "--zi-same-day"}));
 }

@@ -152,7 +152,15 @@ void CliTests::rejectsBadInput_data()
     QTest::newRow("a day instead") << QStringList{"month", "2008-03-01"}
                                    << "'2008-03-01' is not a month of the form YYYY-MM between "
                                       "1901-01 and 2050-12";
-    QTest::newRow("almanac: no date") << QStringList{"almanac"} << "usage: moravel-cli almanac DATE";
+    QTest::newRow("almanac: no date") << QStringList{"almanac"}
+                                      << "usage: moravel-cli almanac DATE | almanac FROM TO";
+    QTest::newRow("almanac: three dates") << QStringList{"almanac", "2026-01-01", "2026-01-02", "2026-01-03"}
+                                          << "usage: moravel-cli almanac DATE | almanac FROM TO";
+    QTest::newRow("almanac: range backwards") << QStringList{"almanac", "2026-05-31", "2026-05-01"}
+                                              << "TO 2026-05-01 lies before FROM 2026-05-31";
+    QTest::newRow("almanac: range outside") << QStringList{"almanac", "2050-12-30", "2051-01-01"}
+                                            << "'2051-01-01' lies outside the calendar, which runs "
+                                               "from 1901-01-01 to 2050-12-31";
     QTest::newRow("almanac: 30 February") << QStringList{"almanac", "2008-02-30"} << "请选择有效的日期!";
     QTest::newRow("almanac: no day") << QStringList{"almanac", "2008-02-"} << "请选择日!";
     QTest::newRow("almanac: other form") << QStringList{"almanac", "2008/02/28"}
@@ -330,6 +338,30 @@ void CliTests::almanacPrintsTheDialogsLines()
     // Written as typed, as the dialog joins it.
     QVERIFY(RunCli({QStringLiteral("almanac"), QStringLiteral(" 2008-2-29")})
                 .out.startsWith(QStringLiteral("2008-2-29  星期五 农历戊子(鼠)年正月廿三\n")));
+}
+
+// A range gives a line a day: the date, then the entry's ten fields as the dialog has them.
+void CliTests::almanacRangePrintsALineADay()
+{
+    const CliRun run = RunCli(
+        {QStringLiteral("almanac"), QStringLiteral("2025-12-31"), QStringLiteral("2026-02-17")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 49);
+    QVERIFY(lines.front().startsWith(QStringLiteral("2025-12-31\t")));
+    for (const QString& line : lines)
+        QCOMPARE(line.count(u'\t'), 10);
+    const QStringList fields = lines.back().split(u'\t');
+    QCOMPARE(fields[0], QStringLiteral("2026-02-17"));
+    QCOMPARE(fields[1], QStringLiteral("星期二 农历丙午(马)年正月初一 春节"));
+    QCOMPARE(fields[2], QStringLiteral("丙午年 庚寅月 壬戌日"));
+    QCOMPARE(fields[10], QStringLiteral("嫁娶 入宅"));
+
+    const CliRun last = RunCli(
+        {QStringLiteral("almanac"), QStringLiteral("2050-12-31"), QStringLiteral("2050-12-31")});
+    QCOMPARE(last.exitCode, 0);
+    QCOMPARE(last.out.count(u'\n'), 1);
 }
 
 void CliTests::zejiListsTheChosenDays()
