@@ -47,11 +47,18 @@ QStringList AlmanacPurposes(const QString& connectionString)
 {
     // The terms were counted when the data file was built (table huangdao_purposes).
     Query query(connectionString);
-    query.setSql(QStringLiteral("select term, days from huangdao_purposes"));
+    // Without a single day the almanac cannot choose one: the file is damaged, whatever its
+    // counted terms say.
+    query.setSql(QStringLiteral("select gn from huangdao limit 1"));
     query.open();
-    // Without a single day the almanac cannot choose one: the file is damaged.
     if (query.isEmpty())
         throw DatabaseError(QStringLiteral("The almanac table huangdao holds no day."),
+                            DataSourceOf(connectionString));
+    query.close();
+    query.setSql(QStringLiteral("select term, days from huangdao_purposes"));
+    query.open();
+    if (query.isEmpty())
+        throw DatabaseError(QStringLiteral("The almanac table huangdao_purposes holds no term."),
                             DataSourceOf(connectionString));
     QHash<QString, int> suitedDays; // term -> days whose 宜 names it
     for (int row = 0; row < query.recordCount(); ++row)

@@ -158,13 +158,33 @@ QString LikePatternHolding(const QString& text)
     return u'%' + escaped + u'%';
 }
 
+namespace {
+
+// A stroke count as the table holds it. Any count outside what a character can have is damage
+// to the file, not the user's fault; it would also make the grids' sums overflow.
+int checkedStrokeCount(const QString& stored, const QString& connectionString)
+{
+    const QString text = TrimBlanks(stored);
+    bool isNumber = false;
+    const int count = text.toInt(&isNumber);
+    if (!isNumber || count < 0 || count > MaxCharStrokes)
+        throw DatabaseError(
+            QStringLiteral("The stroke table holds '%1' where a count of 0 to %2 belongs.")
+                .arg(text)
+                .arg(MaxCharStrokes),
+            DataSourceOf(connectionString));
+    return count;
+}
+
+} // namespace
+
 int CharStrokes(const QString& character)
 {
     if (StrokeTable::answers(character)) {
         try {
             const std::optional<QString> count =
                 StrokeTable::of(FileConnectionString()).count(character);
-            return count ? StrToInt(TrimBlanks(*count)) : 0;
+            return count ? checkedStrokeCount(*count, FileConnectionString()) : 0;
         } catch (const std::exception&) {
             ThrowSilentAbort();
         }
@@ -173,20 +193,8 @@ int CharStrokes(const QString& character)
     // A '%' or '_' typed by the user stands for itself, not for any character.
     const QString sql = QStringLiteral("Select num from bihua where hanzi like ") +
                         QuotedSql(LikePatternHolding(character)) + QStringLiteral(" escape '\\'");
-    const std::optional<int> strokes = runLookup(query, sql, [&] {
-        const QString text = TrimBlanks(query.field(0));
-        bool isNumber = false;
-        const int count = text.toInt(&isNumber);
-        // Any count outside what a character can have is damage to the file, not the user's
-        // fault; it would also make the grids' sums overflow.
-        if (!isNumber || count < 0 || count > MaxCharStrokes)
-            throw DatabaseError(
-                QStringLiteral("The stroke table holds '%1' where a count of 0 to %2 belongs.")
-                    .arg(text)
-                    .arg(MaxCharStrokes),
-                DataSourceOf(query.connectionString()));
-        return count;
-    });
+    const std::optional<int> strokes = runLookup(
+        query, sql, [&] { return checkedStrokeCount(query.field(0), query.connectionString()); });
     return strokes.value_or(0);
 }
 
