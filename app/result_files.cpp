@@ -96,11 +96,12 @@ QByteArray ResultFileBytes(const QString& paneText)
     QString text = paneText;
     text.replace(u'\n', QStringLiteral("\r\n"));
     text += QStringLiteral("\r\n");
-    // A character without a GBK form would come back as something else.
+    // A character without a GBK form would come back as something else, and so would one
+    // whose form the reader shows as unreadable (0xFF): checked with the reader itself.
     const QByteArray gbk = ToGbk(text);
     // GBK bytes that happen to open like the mark (锘 then a character whose form begins with
     // 0xBF) would be read as UTF-8: such a text is written as UTF-8 as well.
-    if (FromGbk(gbk) == text && !gbk.startsWith(utf8Mark))
+    if (gbkText(gbk) == text && !gbk.startsWith(utf8Mark))
         return gbk;
     return utf8Mark + text.toUtf8();
 }
