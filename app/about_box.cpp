@@ -1,6 +1,8 @@
 #include "app/about_box.h"
 
 #include "app/command_host.h"
+#include "app/desktop_links.h"
+#include "app/entertainment_notice.h"
 #include "app/panels.h"
 #include "app/settings.h"
 #include "core/chinese_fonts.h"
@@ -9,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #ifndef MORAVEL_VERSION
@@ -79,6 +82,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     Label1->setStyleSheet(QStringLiteral("color: #7a1717; font-weight: bold;"));
     Label5 = createLine("Label5", QStringLiteral("民俗测算与万年历书"), this);
     Label5->setStyleSheet(QStringLiteral("color: #8a6d3b;"));
+    Label6 = createLine("Label6", EntertainmentNotice(), this);
     Label2 = createLine("Label2",
                         QStringLiteral("版本 %1，运行于 Qt %2")
                             .arg(QStringLiteral(MORAVEL_VERSION), QString::fromLatin1(qVersion())),
@@ -86,10 +90,11 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     Label3 = createLine("Label3", LicenceText(), this);
     Label4 = createLine("Label4", contactLines(), this);
     Label4->setTextFormat(Qt::RichText);
-    Label4->setOpenExternalLinks(true);
+    connect(Label4, &QLabel::linkActivated, this,
+            [](const QString& address) { OpenAddress(QUrl(address)); });
     // A contact line (an address, a number) is never broken inside.
     Label4->setWordWrap(false);
-    for (QLabel* label : {Label1, Label5, Label2, Label3, Label4})
+    for (QLabel* label : {Label1, Label5, Label6, Label2, Label3, Label4})
         column->addWidget(label);
     column->addStretch(1);
     auto* text = new QWidget(this);

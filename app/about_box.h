@@ -22,6 +22,7 @@ public:
     QLabel* Label3 = nullptr; // licence
     QLabel* Label4 = nullptr; // contact details
     QLabel* Label5 = nullptr; // what the program is
+    QLabel* Label6 = nullptr; // the entertainment notice
 };
 
 extern QPointer<TAbout> About;

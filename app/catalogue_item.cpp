@@ -4,6 +4,11 @@
 
 #include <QRegularExpression>
 
+QString NotOfferedHint()
+{
+    return QStringLiteral("此功能暂未提供");
+}
+
 QString ItemCaption(const CatalogueItem& item)
 {
     static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)$"));

@@ -39,9 +39,11 @@ struct CatalogueItem
     const char* menu;        // id of the menu holding it; nullptr: in no menu, or a top menu
     const char16_t* caption; // "&" marks the access key
     ItemFlag flags = ItemFlag::None;
-    Command command = nullptr;          // nullptr: the item does nothing
-    const char16_t* hint = nullptr;     // nullptr: the caption without "&"
-    const char16_t* argument = nullptr; // fixed article code, or an omen window's caption
+    Command command = nullptr;      // nullptr: not offered yet, shown disabled
+    const char16_t* hint = nullptr; // nullptr: the caption without "&"
+    // A fixed article code, an omen window's caption, or the almanac's word for a 吉日 item's
+    // purpose.
+    const char16_t* argument = nullptr;
     int number = 0; // an omen page's index, [0, 6]; the PersonReading of a person reading
 };
 
@@ -49,6 +51,16 @@ inline bool IsMenu(const CatalogueItem& item)
 {
     return HasFlag(item.flags, ItemFlag::Menu);
 }
+
+// Whether the item has a command behind it. An item that has none is shown disabled, with
+// NotOfferedHint() in the status bar; wiring its command is all it takes to offer it.
+inline bool IsOffered(const CatalogueItem& item)
+{
+    return item.command != nullptr;
+}
+
+// The status-bar text of an item that is not offered yet.
+QString NotOfferedHint();
 
 // The caption as a label reads it: without the access key, "起名(&Q)" gives "起名".
 QString ItemCaption(const CatalogueItem& item);

@@ -1,21 +1,31 @@
 #include "app/chart_host.h"
 
+#include "app/catalogue_item.h"
 #include "app/command_host.h"
-#include "pages/chart_scheme.h"
+#include "app/web_page_window.h"
+#include "core/show_info.h"
+#include "pages/bazi_chart_window.h"
 
-#include <QPointer>
-#include <QWebEngineProfile>
-#include <QWidget>
-
-void ServeBuiltInCharts(CommandHost& host)
+bool IsBuiltInChartPage(const QUrl& address)
 {
-    // The page asks for the subject when it is loaded, so a person entered later counts. The
-    // host is the main window: once that is gone, so is the subject.
-    InstallChartScheme(
-        QWebEngineProfile::defaultProfile(),
-        [window = QPointer<QWidget>(host.mainWindow()), &host]() -> std::optional<ChartRequest> {
-            if (!window)
-                return std::nullopt;
-            return ChartRequestFromSubject(host.currentSubject());
-        });
+    const QUrl host(QString::fromUtf16(BuiltInChartHostAddress));
+    return address.scheme() == host.scheme() && address.host() == host.host();
+}
+
+void OpenChartPage(CommandHost& host, const QString& caption, const QUrl& address)
+{
+    if (!IsBuiltInChartPage(address)) {
+        ShowWebPage(caption, address, host.mainWindow());
+        return;
+    }
+    if (address.path() == QLatin1String(ChartPagePath)) {
+        ShowBaziChart(ChartRequestFromSubject(host.currentSubject()), host.mainWindow());
+        return;
+    }
+    ShowInfo(QStringLiteral("本机尚未提供“%1”的排盘。").arg(caption.trimmed()));
+}
+
+void ChartPageByHint(CommandHost& host, const CatalogueItem& item)
+{
+    OpenChartPage(host, ItemCaption(item), QUrl(ItemHint(item)));
 }

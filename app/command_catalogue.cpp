@@ -1,9 +1,11 @@
 #include "app/command_catalogue.h"
 
 #include "app/about_box.h"
+#include "app/chart_host.h"
 #include "app/command_host.h"
 #include "app/desktop_links.h"
 #include "app/dialog_commands.h"
+#include "app/divination_commands.h"
 #include "app/help.h"
 #include "app/library_shelves.h"
 #include "app/page_commands.h"
@@ -51,34 +53,34 @@ constexpr CatalogueItem catalogue[] = {
     {"mnuZhouyi", nullptr, u"周易(&Y)", Menu | Bar},
     {"dxBarButton402", "mnuZhouyi", u"四柱八字排盘", Chart, ChartPageByHint, u"/sm/paipan/pp_bazi.asp"},
     {"dxBarButton404", "mnuZhouyi", u"六壬起课 ", Chart, nullptr, u"/sm/paipan/pp_liuren.asp"},
-    {"dxBarButton408", "mnuZhouyi", u"六爻起卦", Chart, nullptr, u"/sm/paipan/pp_liuyao.asp"},
+    {"dxBarButton408", "mnuZhouyi", u"六爻起卦", Chart, OpenLiuyaoChart, u"/sm/paipan/pp_liuyao.asp"},
     {"dxBarButton409", "mnuZhouyi", u"奇门遁甲术", Chart, nullptr, u"/sm/paipan/pp_qimen.asp"},
     {"dxBarButton410", "mnuZhouyi", u"玄空飞星排盘", Chart, nullptr, u"/sm/paipan/pp_xuankong.asp"},
     {"dxBarButton414", "mnuZhouyi", u"金口诀排盘", Chart, nullptr, u"/sm/paipan/pp_jinkoujue.asp"},
-    {"dxBarButton413", "mnuZhouyi", u"紫微斗数排盘"},
-    {"dxBarButton412", "mnuZhouyi", u"梅花易数", Chart, nullptr, u"/sm/paipan/pp_meihua.asp"},
+    {"dxBarButton413", "mnuZhouyi", u"紫微斗数排盘", Plain, OpenZiweiChart},
+    {"dxBarButton412", "mnuZhouyi", u"梅花易数", Chart, OpenMeihuaChart, u"/sm/paipan/pp_meihua.asp"},
     {"dxBarButton411", "mnuZhouyi", u"太乙神数", Chart, nullptr, u"/sm/paipan/pp_taiyi.asp"},
     {"dxBarButton406", "mnuZhouyi", u"诸葛神数 "},
     {"dxBarButton407", "mnuZhouyi", u"周易起源", Sep, dxBarButton407Click, u"ZY002"},
     {"dxBarButton405", "mnuZhouyi", u"周易全书", Plain, dxBarButton407Click, u"ZY001"},
     {"mnuJiri", nullptr, u"吉日(&D)", Menu | Bar},
     {"dxBarButton291", "mnuJiri", u"黄道吉日", Plain, OpenAlmanac},
-    {"dxBarButton390", "mnuJiri", u"吉日查询"},
-    {"dxBarButton319", "mnuJiri", u"开市吉日", Sep},
-    {"dxBarButton322", "mnuJiri", u"交易吉日"},
-    {"dxBarButton292", "mnuJiri", u"嫁娶吉日"},
-    {"dxBarButton329", "mnuJiri", u"入宅吉日"},
-    {"dxBarButton331", "mnuJiri", u"入学吉日"},
-    {"dxBarButton330", "mnuJiri", u"纳财吉日"},
-    {"dxBarButton328", "mnuJiri", u"订盟吉日"},
-    {"dxBarButton327", "mnuJiri", u"安门吉日"},
-    {"dxBarButton323", "mnuJiri", u"出行吉日"},
-    {"dxBarButton326", "mnuJiri", u"开光吉日"},
-    {"dxBarButton325", "mnuJiri", u"求嗣吉日"},
-    {"dxBarButton324", "mnuJiri", u"祈福吉日"},
-    {"dxBarButton321", "mnuJiri", u"破土吉日"},
-    {"dxBarButton320", "mnuJiri", u"祭祀吉日"},
-    {"dxBarButton332", "mnuJiri", u"安葬吉日"},
+    {"dxBarButton390", "mnuJiri", u"吉日查询", Plain, OpenDayChooser, u"按所办事项挑出宜而不忌的日子"},
+    {"dxBarButton319", "mnuJiri", u"开市吉日", Sep, OpenDayChooserForPurpose, nullptr, u"开市"},
+    {"dxBarButton322", "mnuJiri", u"交易吉日", Plain, OpenDayChooserForPurpose, nullptr, u"交易"},
+    {"dxBarButton292", "mnuJiri", u"嫁娶吉日", Plain, OpenDayChooserForPurpose, nullptr, u"嫁娶"},
+    {"dxBarButton329", "mnuJiri", u"入宅吉日", Plain, OpenDayChooserForPurpose, nullptr, u"入宅"},
+    {"dxBarButton331", "mnuJiri", u"入学吉日", Plain, OpenDayChooserForPurpose, nullptr, u"入学"},
+    {"dxBarButton330", "mnuJiri", u"纳财吉日", Plain, OpenDayChooserForPurpose, nullptr, u"纳财"},
+    {"dxBarButton328", "mnuJiri", u"订盟吉日", Plain, OpenDayChooserForPurpose, nullptr, u"订盟"},
+    {"dxBarButton327", "mnuJiri", u"安门吉日", Plain, OpenDayChooserForPurpose, nullptr, u"安门"},
+    {"dxBarButton323", "mnuJiri", u"出行吉日", Plain, OpenDayChooserForPurpose, nullptr, u"出行"},
+    {"dxBarButton326", "mnuJiri", u"开光吉日", Plain, OpenDayChooserForPurpose, nullptr, u"开光"},
+    {"dxBarButton325", "mnuJiri", u"求嗣吉日", Plain, OpenDayChooserForPurpose, nullptr, u"求嗣"},
+    {"dxBarButton324", "mnuJiri", u"祈福吉日", Plain, OpenDayChooserForPurpose, nullptr, u"祈福"},
+    {"dxBarButton321", "mnuJiri", u"破土吉日", Plain, OpenDayChooserForPurpose, nullptr, u"破土"},
+    {"dxBarButton320", "mnuJiri", u"祭祀吉日", Plain, OpenDayChooserForPurpose, nullptr, u"祭祀"},
+    {"dxBarButton332", "mnuJiri", u"安葬吉日", Plain, OpenDayChooserForPurpose, nullptr, u"安葬"},
     {"mnuZhanbu", nullptr, u"占卜(&B)", Menu | Bar},
     {"dxBarButton65", "mnuZhanbu", u"打喷嚏占卜", Plain, OpenOmenPage, nullptr, u"打喷嚏占卜吉凶"},
     {"dxBarButton72", "mnuZhanbu", u"面热测占卜", Plain, OpenOmenPage, nullptr, u"面热测吉凶", 1},
@@ -370,12 +372,12 @@ constexpr CatalogueItem catalogue[] = {
     {"mnuZhouyiShu", nullptr, u"周易", Menu},
     {"ZhouyiShu01", "mnuZhouyiShu", u"四柱八字排盘", Chart, ChartPageByHint, u"/sm/paipan/pp_bazi.asp"},
     {"ZhouyiShu02", "mnuZhouyiShu", u"六壬起课 ", Chart, nullptr, u"/sm/paipan/pp_liuren.asp"},
-    {"ZhouyiShu03", "mnuZhouyiShu", u"六爻起卦", Chart, nullptr, u"/sm/paipan/pp_liuyao.asp"},
+    {"ZhouyiShu03", "mnuZhouyiShu", u"六爻起卦", Chart, OpenLiuyaoChart, u"/sm/paipan/pp_liuyao.asp"},
     {"ZhouyiShu04", "mnuZhouyiShu", u"奇门遁甲术", Chart, nullptr, u"/sm/paipan/pp_qimen.asp"},
     {"ZhouyiShu05", "mnuZhouyiShu", u"玄空飞星排盘", Chart, nullptr, u"/sm/paipan/pp_xuankong.asp"},
     {"ZhouyiShu06", "mnuZhouyiShu", u"金口诀排盘", Chart, nullptr, u"/sm/paipan/pp_jinkoujue.asp"},
-    {"ZhouyiShu07", "mnuZhouyiShu", u"紫微斗数排盘", Chart, nullptr, u"/sm/paipan/pp_ziwei.asp"},
-    {"ZhouyiShu08", "mnuZhouyiShu", u"梅花易数", Chart, nullptr, u"/sm/paipan/pp_meihua.asp"},
+    {"ZhouyiShu07", "mnuZhouyiShu", u"紫微斗数排盘", Chart, OpenZiweiChart, u"/sm/paipan/pp_ziwei.asp"},
+    {"ZhouyiShu08", "mnuZhouyiShu", u"梅花易数", Chart, OpenMeihuaChart, u"/sm/paipan/pp_meihua.asp"},
     {"ZhouyiShu09", "mnuZhouyiShu", u"太乙神数", Chart, nullptr, u"/sm/paipan/pp_taiyi.asp"},
     {"ZhouyiShu10", "mnuZhouyiShu", u"诸葛神数 "},
     {"ZhouyiShu11", "mnuZhouyiShu", u"周易起源", Sep, dxBarButton335Click, u"ZY002"},
@@ -513,11 +515,14 @@ const CommandNeed* missingNeed(const CatalogueItem& item)
 }
 
 // Menus give no hint for a disabled item by themselves; this shows it in the status bar
-// while the mouse is over the item.
+// while the mouse is over the item. One per window, shared by all its menus.
 class DisabledItemHints : public QObject
 {
 public:
-    DisabledItemHints(QStatusBar* bar, QObject* parent) : QObject(parent), bar(bar) {}
+    DisabledItemHints(QStatusBar* bar, QObject* parent) : QObject(parent), bar(bar)
+    {
+        setObjectName(QStringLiteral("DisabledItemHints"));
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -572,6 +577,15 @@ QString ItemStatusText(const CatalogueItem& item)
     return hint;
 }
 
+void ShowDisabledHints(QMainWindow& window, QMenu* menu)
+{
+    auto* hints = window.findChild<DisabledItemHints*>(QStringLiteral("DisabledItemHints"),
+                                                       Qt::FindDirectChildrenOnly);
+    if (!hints)
+        hints = new DisabledItemHints(window.statusBar(), &window);
+    menu->installEventFilter(hints);
+}
+
 void BuildCatalogueMenus(QMainWindow& window, CommandHost& host)
 {
     // Keys of the window's own: F1 for help, Ctrl+S and Ctrl+O for the result files.
@@ -586,14 +600,13 @@ void BuildCatalogueMenus(QMainWindow& window, CommandHost& host)
         {"OpenRecordItem", QKeySequence::Open},        // 打开记录
     };
 
-    auto* hints = new DisabledItemHints(window.statusBar(), &window);
     QHash<QString, QMenu*> menus;
     for (const CatalogueItem& item : catalogue) {
         if (!IsMenu(item))
             continue;
         auto* menu = new QMenu(QString::fromUtf16(item.caption), &window);
         menu->setObjectName(QLatin1String(item.id));
-        menu->installEventFilter(hints);
+        ShowDisabledHints(window, menu);
         menus.insert(menu->objectName(), menu);
     }
 
@@ -619,7 +632,10 @@ void BuildCatalogueMenus(QMainWindow& window, CommandHost& host)
                 window.addAction(action);
             }
         }
-        if (const CommandNeed* need = missingNeed(item)) {
+        if (!IsMenu(item) && !IsOffered(item)) {
+            action->setEnabled(false);
+            action->setStatusTip(NotOfferedHint());
+        } else if (const CommandNeed* need = missingNeed(item)) {
             action->setEnabled(false);
             action->setStatusTip(MissingSettingHint(need->setting));
         }

@@ -30,6 +30,10 @@ void BuildCatalogueMenus(QMainWindow& window, CommandHost& host);
 QAction* CatalogueAction(const QWidget& window, QAnyStringView id);
 QMenu* CatalogueMenu(const QWidget& window, QAnyStringView id);
 
+// Shows the status tip of a disabled action of the menu in the window's status bar while the
+// mouse is over it; menus give no hint for disabled actions by themselves.
+void ShowDisabledHints(QMainWindow& window, QMenu* menu);
+
 // Makes a button run an action and follow it: enabled, status hint and, while disabled, the
 // hint as tool tip.
 void FollowAction(QAbstractButton* button, QAction* action);

@@ -1,6 +1,7 @@
 #include "app/desktop_links.h"
 
 #include "app/settings.h"
+#include "core/show_info.h"
 
 #include <QDesktopServices>
 #include <QMenu>
@@ -9,11 +10,10 @@
 QUrl QQChatAddress()
 {
     const QString number = SettingValue(Setting::QQNumber);
-    if (number.isEmpty())
+    const QUrl host(SettingValue(Setting::QQChatHost));
+    if (number.isEmpty() || host.isEmpty())
         return {};
-    QUrl address;
-    address.setScheme(QStringLiteral("http"));
-    address.setHost(SettingValue(Setting::QQChatHost));
+    QUrl address = host;
     address.setPath(QStringLiteral("/msgrd"));
     QUrlQuery query;
     query.setQueryItems({{QStringLiteral("V"), QStringLiteral("1")},
@@ -24,20 +24,34 @@ QUrl QQChatAddress()
     return address;
 }
 
+bool OpenAddress(const QUrl& address)
+{
+    if (QDesktopServices::openUrl(address))
+        return true;
+    if (address.scheme() == u"mailto") {
+        ShowCopyableInfo(
+            QStringLiteral("无法打开邮件程序。请复制下面的邮箱地址，在您的邮件程序中写信："),
+            address.path());
+    } else {
+        ShowCopyableInfo(QStringLiteral("无法打开浏览器。请复制下面的网址，在浏览器中打开："),
+                         address.toDisplayString());
+    }
+    return false;
+}
+
 void MailUs(CommandHost&, const CatalogueItem&)
 {
-    QDesktopServices::openUrl(
-        QUrl(QStringLiteral("mailto:") + SettingValue(Setting::SupportEmail)));
+    OpenAddress(QUrl(QStringLiteral("mailto:") + SettingValue(Setting::SupportEmail)));
 }
 
 void ChatOnQQ(CommandHost&, const CatalogueItem&)
 {
-    QDesktopServices::openUrl(QQChatAddress());
+    OpenAddress(QQChatAddress());
 }
 
 void OpenHomePage(CommandHost&, const CatalogueItem&)
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(SettingValue(Setting::HomePage)));
+    OpenAddress(QUrl(SettingValue(Setting::HomePage)));
 }
 
 void FillOtherProductsMenu(QMenu* menu)
@@ -45,15 +59,11 @@ void FillOtherProductsMenu(QMenu* menu)
     int count = 0;
     for (const QString& entry : SettingList(Setting::OtherProducts)) {
         const qsizetype bar = entry.indexOf(u'|');
-        const QString name = entry.left(bar).trimmed();
-        const QUrl page = QUrl::fromUserInput(entry.mid(bar + 1).trimmed());
-        if (bar <= 0 || !page.isValid())
-            continue;
-        QAction* action = menu->addAction(name);
+        const QUrl page(entry.mid(bar + 1));
+        QAction* action = menu->addAction(entry.left(bar));
         action->setObjectName(QStringLiteral("OtherProduct%1").arg(++count));
         action->setStatusTip(page.toDisplayString());
-        QObject::connect(action, &QAction::triggered, menu,
-                         [page] { QDesktopServices::openUrl(page); });
+        QObject::connect(action, &QAction::triggered, menu, [page] { OpenAddress(page); });
     }
     if (count == 0) {
         QAction* none = menu->addAction(QStringLiteral("尚未配置"));

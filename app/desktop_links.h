@@ -12,10 +12,14 @@ struct CatalogueItem;
 // The QQ web chat with the configured QQ number; empty while no number is configured.
 QUrl QQChatAddress();
 
+// Hands the address to the desktop; where no program takes it (no browser, no mail program),
+// says so in a box that shows the address for copying. True when the desktop took it.
+bool OpenAddress(const QUrl& address);
+
 void MailUs(CommandHost& host, const CatalogueItem& item);       // 给我们发邮件
 void ChatOnQQ(CommandHost& host, const CatalogueItem& item);     // 与QQ对话, QQ服务
 void OpenHomePage(CommandHost& host, const CatalogueItem& item); // 公司主页
 
-// One item per configured other product, opening its page; a disabled item with the hint
-// while none is configured.
+// One item per usable configured other product, opening its page; a disabled item with the
+// hint while none is configured (or none is usable).
 void FillOtherProductsMenu(QMenu* menu);

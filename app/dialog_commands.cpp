@@ -1,9 +1,11 @@
 #include "app/dialog_commands.h"
 
+#include "app/catalogue_item.h"
 #include "app/command_host.h"
 #include "calendar/almanac_dialog.h"
 #include "calendar/date_win.h"
 #include "calendar/day_chooser_window.h"
+#include "core/dialog_controls.h"
 #include "readings/mobile_dialog.h"
 #include "readings/net_name_dialog.h"
 #include "readings/number_dialogs.h"
@@ -79,4 +81,12 @@ void OpenAlmanac(CommandHost& host, const CatalogueItem&)
 void OpenDayChooser(CommandHost& host, const CatalogueItem&)
 {
     (new DayChooserWindow(host.mainWindow()))->show();
+}
+
+void OpenDayChooserForPurpose(CommandHost& host, const CatalogueItem& item)
+{
+    auto* chooser = new DayChooserWindow(host.mainWindow());
+    // Shown first, so that a data file that cannot be read is reported over the window.
+    chooser->show();
+    chooser->searchComingDays(QString::fromUtf16(item.argument), ItemCaption(item));
 }

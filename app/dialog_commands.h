@@ -20,3 +20,7 @@ void OpenCalendar(CommandHost& host, const CatalogueItem& item);
 // frees itself when closed.
 void OpenAlmanac(CommandHost& host, const CatalogueItem& item);
 void OpenDayChooser(CommandHost& host, const CatalogueItem& item);
+
+// The day chooser with the row's argument, the almanac's word for its purpose, chosen and the
+// days from today to the 29th day after listed.
+void OpenDayChooserForPurpose(CommandHost& host, const CatalogueItem& item);

@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "core/chinese_fonts.h"
 #include "core/error_report.h"
+#include "core/show_info.h"
 #include "core/window_manners.h"
 
 #include <QApplication>
@@ -12,7 +13,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,8 +29,19 @@ std::optional<bool>& nextAnswer()
 // The dialog's frame is 244 by 135 pixels; this is its client area under a title bar. Without
 // the check box the rows close up and the dialog is that much lower.
 constexpr int clientWidth = 238;
+constexpr int maxCaptionWidth = 320;
 
 } // namespace
+
+QString StartPageCaption(const QString& address, const QFontMetrics& metrics, int width)
+{
+    if (address == SettingDefault(Setting::StartPageAddress))
+        return QStringLiteral("设2345万能网址大全为首页");
+    const QString host =
+        metrics.elidedText(QUrl(address).host(), Qt::ElideMiddle,
+                           width - metrics.horizontalAdvance(QStringLiteral("设为首页")));
+    return QStringLiteral("设%1为首页").arg(host);
+}
 
 TFrmMsG::TFrmMsG(QWidget* parent) : QDialog(parent)
 {
@@ -87,13 +102,17 @@ TFrmMsG::TFrmMsG(QWidget* parent) : QDialog(parent)
     setTabOrder(Button2, CheckBox1);
 
     // Nothing to offer when the start page is the web directory already, or when no web
-    // directory is configured.
+    // directory is configured (or what is configured is no web address).
     const QString address = SettingValue(Setting::StartPageAddress);
     if (address.isEmpty() || ReadStartPage().trimmed() == address) {
         CheckBox1->setChecked(false);
         CheckBox1->hide();
+    } else {
+        // A long host is cut in its middle; a shorter one widens the box to show it whole.
+        CheckBox1->setText(StartPageCaption(address, CheckBox1->fontMetrics(), maxCaptionWidth));
+        CheckBox1->setToolTip(address);
     }
-    setFixedSize(clientWidth, sizeHint().height());
+    setFixedSize(std::max(clientWidth, sizeHint().width()), sizeHint().height());
 
     // Over the window that asks, as every message of the program.
     CentreOnParent(this);
@@ -102,8 +121,10 @@ TFrmMsG::TFrmMsG(QWidget* parent) : QDialog(parent)
 
 void TFrmMsG::Button1Click()
 {
-    if (CheckBox1->isChecked())
-        WriteStartPage(SettingValue(Setting::StartPageAddress));
+    if (CheckBox1->isChecked() && !WriteStartPage(SettingValue(Setting::StartPageAddress))) {
+        ShowInfo(QStringLiteral("未能设置浏览器首页：首页设置无法保存。"));
+        return;
+    }
     answer = true;
     accept();
 }

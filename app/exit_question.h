@@ -5,6 +5,7 @@
 #include <optional>
 
 class QCheckBox;
+class QFontMetrics;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -32,6 +33,10 @@ public:
     // Test seam: the next ExitConfirm returns this answer at once, without a dialog.
     static void setNextAnswer(std::optional<bool> answer);
 };
+
+// The check box's caption for the configured start page: the web directory's own name for the
+// built-in one, else its host, shortened in the middle to fit width.
+QString StartPageCaption(const QString& address, const QFontMetrics& metrics, int width);
 
 // Asks "您是否确定要退出系统？" modally; true: leave the program.
 bool ExitConfirm(QWidget* parent = nullptr);

@@ -1,17 +1,17 @@
 #include "app/help.h"
 
 #include "app/command_host.h"
-#include "app/web_page_window.h"
+#include "app/help_window.h"
+#include "core/program_files.h"
 #include "core/show_info.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 
 QString HelpIndexFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
+    return ProgramFile(QStringLiteral("help/index.html"));
 }
 
 void OpenHelp(CommandHost& host, const CatalogueItem&)
@@ -25,5 +25,5 @@ void OpenHelp(CommandHost& host, const CatalogueItem&)
         ShowInfo(QStringLiteral("找不到帮助文件：") + QDir::toNativeSeparators(index));
         return;
     }
-    ShowWebPage(QStringLiteral("帮助主题"), QUrl::fromLocalFile(index), host.mainWindow());
+    ShowHelp(index, host.mainWindow());
 }

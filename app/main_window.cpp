@@ -2,6 +2,7 @@
 
 #include "app/command_catalogue.h"
 #include "app/desktop_links.h"
+#include "app/entertainment_notice.h"
 #include "app/exit_question.h"
 #include "app/panels.h"
 #include "app/person_panel.h"
@@ -10,6 +11,7 @@
 #include "app/result_view.h"
 #include "app/settings.h"
 #include "app/side_bar.h"
+#include "app/web_browser.h"
 #include "calendar/date_cn.h"
 #include "calendar/day_information.h"
 #include "calendar/holidays.h"
@@ -34,8 +36,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace {
 
@@ -46,10 +48,10 @@ constexpr int statusBarHeight = 20;
 constexpr int menuBarHeight = 22;
 constexpr QSize outerSize(800, 600);
 
-QWebEngineView* createBrowser(const QString& objectName, QWidget* parent)
+WebBrowser* createBrowser(const QString& objectName, QWidget* parent)
 {
     // Hidden until the promotion panel has something to show.
-    auto* browser = new QWebEngineView(parent);
+    auto* browser = new WebBrowser(parent);
     browser->setObjectName(objectName);
     browser->hide();
     return browser;
@@ -107,6 +109,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(central);
 
     createStatusBar();
+    ShowEntertainmentNoticeOnFirstStart(*RzStatusBar1);
     FillOtherProductsMenu(CatalogueMenu(*this, u"mnuFuwuProducts"));
     resultFiles = new ResultFiles(RzMemo1, subject, this);
     createResultFileButtons();
@@ -127,7 +130,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent)
 
 void TFrmmain::FormCreate()
 {
-    promotion->SetUp({.server = QUrl::fromUserInput(SettingValue(Setting::PromotionServer))});
+    promotion->SetUp({.server = QUrl(SettingValue(Setting::PromotionServer))});
 }
 
 void TFrmmain::closeEvent(QCloseEvent* event)
@@ -150,7 +153,8 @@ void TFrmmain::FormCloseQuery(QCloseEvent* event)
 
 void TFrmmain::ShowResultPane()
 {
-    personPanel->hide();
+    if (person)
+        person->hide();
     resultView->show();
     resultView->raise();
     // Not left on a button of the bar, where Space would run it.
@@ -241,10 +245,6 @@ void TFrmmain::createWorkArea(QWidget* parent)
     resultView = new ResultView(RzPanel4);
     RzMemo1 = resultView->RzMemo1;
     layout->addWidget(resultView, 0, 0);
-    personPanel = new PersonPanel(
-        subject, [this](QChar& key) { NameAKeyPress(key); },
-        [this](QChar& key) { NameBKeyPress(key); }, RzPanel4);
-    layout->addWidget(personPanel, 0, 0);
 
     Memo1 = new QPlainTextEdit(RzPanel4);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -252,44 +252,61 @@ void TFrmmain::createWorkArea(QWidget* parent)
 
     resultPane = std::make_unique<MemoResultPane>(
         RzMemo1, [this] { ShowResultPane(); }, [this] { ScrollResultToTop(); });
-    personPanel->wireReading(PersonReading::NameAnalysis, [this] { RzBitBtn11Click(); });
-    personPanel->wireReading(PersonReading::ThreeTalents, [this] { RzBitBtn3Click(); });
-    personPanel->wireReading(PersonReading::BloodType, [this] { RzBitBtn7Click(); });
-    personPanel->wireReading(PersonReading::Zodiac, [this] { RzBitBtn9Click(); });
-    personPanel->wireReading(PersonReading::StarSign, [this] { RzBitBtn10Click(); });
-    personPanel->wireReading(PersonReading::Birthday, [this] { RzBitBtn5Click(); });
-    personPanel->wireReading(PersonReading::Year, [this] { RzBitBtnsaveClick(); });
-    personPanel->wireReading(PersonReading::EmotionalQuotient,
-                             [this] { EmotionalQuotientClick(); });
-    personPanel->wireReading(PersonReading::Strength, [this] { StrengthClick(); });
-    personPanel->wireReading(PersonReading::Celebrities, [this] { CelebritiesClick(); });
-    personPanel->wireReading(PersonReading::Health, [this] { HealthClick(); });
-    personPanel->wireReading(PersonReading::Advice, [this] { AdviceClick(); });
-    personPanel->wireReading(PersonReading::Flaws, [this] { FlawsClick(); });
-    connect(personPanel, &PersonPanel::closeRequested, this, &TFrmmain::closePersonPanel);
     connect(resultView, &ResultView::backRequested, this, &TFrmmain::showPersonPanel);
+}
+
+PersonPanel* TFrmmain::personPanel()
+{
+    if (person)
+        return person;
+    person = new PersonPanel(
+        subject, [this](QChar& key) { NameAKeyPress(key); },
+        [this](QChar& key) { NameBKeyPress(key); }, RzPanel4);
+    person->hide();
+    static_cast<QGridLayout*>(RzPanel4->layout())->addWidget(person, 0, 0);
+    person->wireReading(PersonReading::NameAnalysis, [this] { RzBitBtn11Click(); });
+    person->wireReading(PersonReading::ThreeTalents, [this] { RzBitBtn3Click(); });
+    person->wireReading(PersonReading::BloodType, [this] { RzBitBtn7Click(); });
+    person->wireReading(PersonReading::Zodiac, [this] { RzBitBtn9Click(); });
+    person->wireReading(PersonReading::StarSign, [this] { RzBitBtn10Click(); });
+    person->wireReading(PersonReading::Birthday, [this] { RzBitBtn5Click(); });
+    person->wireReading(PersonReading::Year, [this] { RzBitBtnsaveClick(); });
+    person->wireReading(PersonReading::EmotionalQuotient, [this] { EmotionalQuotientClick(); });
+    person->wireReading(PersonReading::Strength, [this] { StrengthClick(); });
+    person->wireReading(PersonReading::Celebrities, [this] { CelebritiesClick(); });
+    person->wireReading(PersonReading::Health, [this] { HealthClick(); });
+    person->wireReading(PersonReading::Advice, [this] { AdviceClick(); });
+    person->wireReading(PersonReading::Flaws, [this] { FlawsClick(); });
+    // 打开记录 on the panel as well, so that a saved record opens before any reading.
+    FollowAction(person->addFooterButton(QStringLiteral("PersonPanel_OpenRecordItem"),
+                                         ItemCaption(*FindCatalogueItem(u"OpenRecordItem"))),
+                 CatalogueAction(*this, u"OpenRecordItem"));
+    connect(person, &PersonPanel::closeRequested, this, &TFrmmain::closePersonPanel);
+    return person;
 }
 
 void TFrmmain::showPersonPanel()
 {
     resultView->hide();
-    personPanel->show();
-    personPanel->raise();
-    personPanel->NameA->setFocus(Qt::OtherFocusReason);
+    PersonPanel* panel = personPanel();
+    panel->show();
+    panel->raise();
+    panel->NameA->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmmain::closePersonPanel()
 {
     // What lay under the panel (picture or centre browser) shows again as it was.
-    personPanel->hide();
+    if (person)
+        person->hide();
     resultView->hide();
 }
 
 void TFrmmain::runPersonReading(PersonReading reading)
 {
-    if (!personPanel->entryFault(reading).message.isEmpty())
+    if (!personPanel()->entryFault(reading).message.isEmpty())
         showPersonPanel();
-    personPanel->runReading(reading);
+    personPanel()->runReading(reading);
 }
 
 void TFrmmain::RzBitBtn11Click()
@@ -369,8 +386,7 @@ void TFrmmain::OpenRecord()
 }
 
 // The three file items as buttons that follow their actions: 保存测算, 另存测算 and 打开记录 in
-// the result view's row beside 返回, and 打开记录 on the person panel as well, so that a saved
-// record opens before any reading.
+// the result view's row beside 返回.
 void TFrmmain::createResultFileButtons()
 {
     const auto follow = [this](QPushButton* button, const char16_t* id) {
@@ -382,9 +398,6 @@ void TFrmmain::createResultFileButtons()
                                         caption(id)),
                id);
     }
-    follow(personPanel->addFooterButton(QStringLiteral("PersonPanel_OpenRecordItem"),
-                                        caption(u"OpenRecordItem")),
-           u"OpenRecordItem");
 }
 
 void TFrmmain::createButtonBar(QWidget* parent)
@@ -446,6 +459,12 @@ void TFrmmain::createStatusBar()
     };
     showDate(Today());
     connect(todayCard, &TodayCard::dayChanged, this, showDate);
+    // Once the window shows: a message shown before would not hide the panes beneath it.
+    if (const QStringList ignored = IgnoredSettingsFiles(); !ignored.isEmpty()) {
+        QTimer::singleShot(0, RzStatusBar1, [bar = RzStatusBar1, note = ignored.join(u'；')] {
+            bar->showMessage(note);
+        });
+    }
 }
 
 QString TFrmmain::TodayLine(const QDate& today)

@@ -22,10 +22,10 @@ class QPushButton;
 class QScrollArea;
 class QStatusBar;
 class QVBoxLayout;
-class QWebEngineView;
 class ResultFiles;
 class ResultView;
 class TodayCard;
+class WebBrowser;
 enum class PersonReading : int;
 
 // The one long-lived window: menu bar, banner strip, side bar, work area with the result pane
@@ -37,23 +37,22 @@ public:
     explicit TFrmmain(QWidget* parent = nullptr);
     ~TFrmmain() override;
 
-    QFrame* RzPanel1 = nullptr;            // banner strip
-    PictureBox* Image1 = nullptr;          // banner picture
-    QWebEngineView* EmbeddedWB2 = nullptr; // banner browser
-    QScrollArea* ScrollBox1 = nullptr;     // side bar
+    QFrame* RzPanel1 = nullptr;        // banner strip
+    PictureBox* Image1 = nullptr;      // banner picture
+    WebBrowser* EmbeddedWB2 = nullptr; // banner browser
+    QScrollArea* ScrollBox1 = nullptr; // side bar
     GradientPanel* RzPanel2 = nullptr;
     PictureBox* Image21 = nullptr;
     PictureBox* Image2 = nullptr;
     QWidget* RzPanel3 = nullptr;
     GradientPanel* RzPanel4 = nullptr; // work area
     PictureBox* Image15 = nullptr;
-    QPlainTextEdit* RzMemo1 = nullptr;     // result pane, inside resultView
-    ResultView* resultView = nullptr;      // the result pane with its row of buttons
-    PersonPanel* personPanel = nullptr;    // where the current subject is entered
-    TodayCard* todayCard = nullptr;        // today's almanac, on the picture
-    QPlainTextEdit* Memo1 = nullptr;       // promotion list, never shown
-    QWebEngineView* EmbeddedWB1 = nullptr; // centre browser
-    GradientPanel* RzPanel5 = nullptr;     // button bar
+    QPlainTextEdit* RzMemo1 = nullptr; // result pane, inside resultView
+    ResultView* resultView = nullptr;  // the result pane with its row of buttons
+    TodayCard* todayCard = nullptr;    // today's almanac, on the picture
+    QPlainTextEdit* Memo1 = nullptr;   // promotion list, never shown
+    WebBrowser* EmbeddedWB1 = nullptr; // centre browser
+    GradientPanel* RzPanel5 = nullptr; // button bar
     PictureBox* Image17 = nullptr;
     QPushButton* RzButton2 = nullptr; // 帮助中心
     QPushButton* RzButton3 = nullptr; // 关于系统
@@ -88,6 +87,10 @@ public:
 
     // Brings the first line of the result pane back to the top, text unchanged.
     void ScrollResultToTop() override;
+
+    // Where the current subject is entered: the work area's person panel, made when it is
+    // first asked for (it is hidden until then).
+    PersonPanel* personPanel();
 
     // The work area's person panel and result view lie over its picture and centre browser;
     // closing the panel shows those again.
@@ -142,6 +145,7 @@ protected:
 private:
     bool exitConfirmed = false;
     std::unique_ptr<MemoResultPane> resultPane; // the readings' view of RzMemo1
+    PersonPanel* person = nullptr;              // made by personPanel()
 
     void createBanner(QWidget* parent);
     void createSideBar(QWidget* parent);

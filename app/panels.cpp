@@ -13,6 +13,7 @@ void PictureBox::keepAspectRatio(int smallest)
 {
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     smallestHeight = smallest;
+    rendered = QPixmap();
     update();
 }
 
@@ -20,8 +21,17 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     if (height() < smallestHeight)
         return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (rendered.size() != pixels || rendered.devicePixelRatio() != ratio) {
+        rendered = QPixmap(pixels);
+        rendered.setDevicePixelRatio(ratio);
+        rendered.fill(Qt::transparent);
+        QPainter picture(&rendered);
+        renderer.render(&picture, QRectF(QPointF(0, 0), QSizeF(size())));
+    }
     QPainter painter(this);
-    renderer.render(&painter, rect());
+    painter.drawPixmap(0, 0, rendered);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)

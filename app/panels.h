@@ -2,10 +2,13 @@
 
 #include "core/gradient_panel.h"
 
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
 
-// A picture control: draws an SVG stretched over its whole area.
+// A picture control: draws an SVG stretched over its whole area. The picture is rendered once
+// for each size the control takes and then only copied: laying out the artwork's text again at
+// every paint would cost more than the rest of the window.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -26,4 +29,5 @@ protected:
 private:
     QSvgRenderer renderer;
     int smallestHeight = 0;
+    QPixmap rendered; // the picture at the size and pixel ratio it was last drawn at
 };

@@ -1,31 +1,13 @@
 #include "app/promotion_list.h"
 
+#include "app/web_address.h"
 #include "core/gbk_text.h"
 
 namespace {
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-// The scheme an address names before its first ':', lower-cased; empty when it names none.
-QString leadingScheme(const QString& address)
-{
-    const qsizetype colon = address.indexOf(u':');
-    if (colon <= 0 || !isAsciiLetter(address[0]))
-        return {};
-    for (qsizetype i = 1; i < colon; ++i) {
-        const QChar c = address[i];
-        if (!isAsciiLetter(c) && !isAsciiDigit(c) && c != u'+' && c != u'-' && c != u'.')
-            return {};
-    }
-    return address.left(colon).toLower();
 }
 
 // A display time is a whole number of seconds written in decimal digits alone.
@@ -101,15 +83,15 @@ PromoPage ReadPromoLine(const QString& line, QStringView kind)
     if (*PromoLineField(line, 0) != kind)
         return page;
     const QString address = *PromoLineField(line, 2);
-    const QString scheme = leadingScheme(address);
+    const QString scheme = LeadingScheme(address);
     // A script, file or data address is never the browser's business: pass it by.
     if (!scheme.isEmpty() && scheme != u"http" && scheme != u"https")
         return page;
 
     page.use = PromoLineUse::Skip;
     const std::optional<int> seconds = displaySeconds(*PromoLineField(line, 1));
-    const QUrl url(address, QUrl::TolerantMode);
-    if (!seconds || scheme.isEmpty() || !url.isValid() || url.host().isEmpty())
+    const QUrl url = WebAddress(address);
+    if (!seconds || url.isEmpty())
         return page;
     page.use = PromoLineUse::Show;
     page.address = url;

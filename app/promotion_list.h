@@ -45,5 +45,6 @@ struct PromoPage
 inline constexpr int MaxPromoSeconds = 2147483;
 
 // Whether a line is shown by the browser of the given kind ("1" banner, "0" centre; compared
-// exactly), and how. Only absolute http and https addresses are ever shown.
+// exactly), and how. Only http and https addresses are ever shown; one without a scheme is
+// taken as http, as the browser's address bar takes it.
 PromoPage ReadPromoLine(const QString& line, QStringView kind);

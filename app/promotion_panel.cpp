@@ -1,13 +1,13 @@
 #include "app/promotion_panel.h"
 
 #include "app/promotion_list.h"
+#include "app/web_browser.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
-#include <QWebEngineView>
 
 #include <algorithm>
 #include <limits>
@@ -38,14 +38,34 @@ QUrl serverFile(const QUrl& server, QStringView path)
     return url;
 }
 
-// A blocking GET that waits no longer than the deadline; no value on any failure.
+// The list is a few lines, the flag file two digits: a body past these bounds is no list or
+// flag file, and is never read to its end.
+constexpr qint64 maxListBytes = 64 * 1024;
+constexpr qint64 maxFlagBytes = 16;
+
+// A blocking GET that waits no longer than the deadline and reads no more than maxBytes; no
+// value on any failure, a longer body included.
 std::optional<QByteArray> fetch(QNetworkAccessManager& network, const QUrl& url,
-                                const QDeadlineTimer& deadline)
+                                const QDeadlineTimer& deadline, qint64 maxBytes)
 {
     if (deadline.hasExpired())
         return std::nullopt;
     const std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
+    // Qt stops reading from the connection while this much waits unread.
+    reply->setReadBufferSize(maxBytes + 1);
     QEventLoop loop;
+    QByteArray body;
+    bool tooLong = false;
+    const auto take = [&] {
+        body += reply->read(maxBytes + 1 - body.size());
+        if (body.size() > maxBytes ||
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxBytes)
+            tooLong = true;
+        if (tooLong)
+            loop.quit();
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, take);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer timeOut;
     timeOut.setSingleShot(true);
@@ -54,16 +74,18 @@ std::optional<QByteArray> fetch(QNetworkAccessManager& network, const QUrl& url,
     timeOut.start(std::chrono::milliseconds(deadline.remainingTime()));
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!reply->isFinished()) {
+    if (!tooLong && reply->isFinished())
+        take();
+    if (tooLong || !reply->isFinished()) {
         reply->abort();
         return std::nullopt;
     }
     if (reply->error() != QNetworkReply::NoError)
         return std::nullopt;
-    return reply->readAll();
+    return body;
 }
 
-void hideBrowser(QWebEngineView* browser, int top)
+void hideBrowser(WebBrowser* browser, int top)
 {
     browser->hide();
     browser->move(browser->x(), top);
@@ -71,7 +93,7 @@ void hideBrowser(QWebEngineView* browser, int top)
 
 } // namespace
 
-PromotionPanel::PromotionPanel(QWebEngineView* centreBrowser, QWebEngineView* bannerBrowser,
+PromotionPanel::PromotionPanel(WebBrowser* centreBrowser, WebBrowser* bannerBrowser,
                                QPlainTextEdit* listBox, QObject* parent)
     : QObject(parent), EmbeddedWB1(centreBrowser), EmbeddedWB2(bannerBrowser), Memo1(listBox)
 {
@@ -125,7 +147,7 @@ bool PromotionPanel::fetchAll(const PromotionSetUp& setUp, QNetworkAccessManager
     // never appear: all three requests share one deadline instead.
     const QDeadlineTimer deadline(setUp.fetchBound, Qt::PreciseTimer);
     const std::optional<QByteArray> list =
-        fetch(network, serverFile(setUp.server, listPath), deadline);
+        fetch(network, serverFile(setUp.server, listPath), deadline, maxListBytes);
     if (!list)
         return false;
     lines = PromoListLines(*list);
@@ -133,12 +155,12 @@ bool PromotionPanel::fetchAll(const PromotionSetUp& setUp, QNetworkAccessManager
 
     // The flag file is read twice, once for each browser.
     const QUrl flagFile = serverFile(setUp.server, flagPath);
-    const std::optional<QByteArray> centreBody = fetch(network, flagFile, deadline);
+    const std::optional<QByteArray> centreBody = fetch(network, flagFile, deadline, maxFlagBytes);
     const std::optional<int> centre = centreBody ? PromoFlag(*centreBody, 0) : std::nullopt;
     if (!centre)
         return false;
     CenterPromoOn = *centre;
-    const std::optional<QByteArray> bannerBody = fetch(network, flagFile, deadline);
+    const std::optional<QByteArray> bannerBody = fetch(network, flagFile, deadline, maxFlagBytes);
     const std::optional<int> banner = bannerBody ? PromoFlag(*bannerBody, 1) : std::nullopt;
     if (!banner)
         return false;
@@ -161,8 +183,7 @@ void PromotionPanel::Timer2Timer()
     tick(Timer2, EmbeddedWB1, u"0", CenterPromoOn, CenterPromoIndex);
 }
 
-void PromotionPanel::tick(QTimer& timer, QWebEngineView* browser, QStringView kind, int on,
-                          int& index)
+void PromotionPanel::tick(QTimer& timer, WebBrowser* browser, QStringView kind, int on, int& index)
 {
     if (Memo1->toPlainText().trimmed().isEmpty() || on == 0)
         return;
@@ -177,7 +198,7 @@ void PromotionPanel::tick(QTimer& timer, QWebEngineView* browser, QStringView ki
         // An unusable line of the browser's own is passed over, keeping the interval, so that
         // the next tick goes on with the line after it.
         if (page.use == PromoLineUse::Show) {
-            browser->setUrl(page.address);
+            browser->load(page.address);
             if (page.seconds == 0)
                 timer.stop();
             else

@@ -9,7 +9,7 @@
 
 class QNetworkAccessManager;
 class QPlainTextEdit;
-class QWebEngineView;
+class WebBrowser;
 
 // How the promotion panel is set up: where the server is, and what tests may shorten.
 struct PromotionSetUp
@@ -28,8 +28,8 @@ class PromotionPanel : public QObject
     Q_OBJECT
 public:
     // The browsers and the list box belong to the main window; the panel only drives them.
-    PromotionPanel(QWebEngineView* centreBrowser, QWebEngineView* bannerBrowser,
-                   QPlainTextEdit* listBox, QObject* parent);
+    PromotionPanel(WebBrowser* centreBrowser, WebBrowser* bannerBrowser, QPlainTextEdit* listBox,
+                   QObject* parent);
 
     // Fetches the list and the flag file (blocking, within the fetch bound), hides what has
     // nothing to show, shows the rest and starts both timers.
@@ -57,11 +57,11 @@ public:
 
 private:
     bool fetchAll(const PromotionSetUp& setUp, QNetworkAccessManager& network);
-    void tick(QTimer& timer, QWebEngineView* browser, QStringView kind, int on, int& index);
+    void tick(QTimer& timer, WebBrowser* browser, QStringView kind, int on, int& index);
 
-    QWebEngineView* EmbeddedWB1; // centre browser
-    QWebEngineView* EmbeddedWB2; // banner browser
-    QPlainTextEdit* Memo1;       // the list as fetched, never shown
-    QStringList lines;           // the lines of Memo1
+    WebBrowser* EmbeddedWB1; // centre browser
+    WebBrowser* EmbeddedWB2; // banner browser
+    QPlainTextEdit* Memo1;   // the list as fetched, never shown
+    QStringList lines;       // the lines of Memo1
     std::chrono::milliseconds second{1000};
 };

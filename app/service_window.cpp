@@ -107,7 +107,8 @@ TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent)
         text->setObjectName(QStringLiteral("Text%1").arg(row / 2 + 1));
         text->setTextFormat(Qt::RichText);
         text->setWordWrap(true);
-        text->setOpenExternalLinks(true);
+        connect(text, &QLabel::linkActivated, this,
+                [](const QString& address) { OpenAddress(QUrl(address)); });
         text->setStyleSheet(QStringLiteral("color: #444;"));
         grid->addWidget(text, row + 1, 1);
         headings << heading;

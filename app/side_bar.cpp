@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -75,24 +76,22 @@ constexpr SideBarGroup groups[] = {
 };
 // clang-format on
 
-// Links in a row of several get less room to each side.
-QString linkStyle(int columns)
-{
-    return QStringLiteral(
-               "QPushButton { text-align: left; padding: 2px %1px; color: #7a1717; border: none; }"
-               "QPushButton:hover { color: #c0392b; text-decoration: underline; }"
-               "QPushButton:focus { color: #c0392b; }"
-               "QPushButton:disabled { color: #a89a85; }")
-        .arg(columns > 1 ? 8 : 14);
-}
+// One style sheet for the whole column, cheaper to apply than one for each link. Links in a row
+// of several get less room to each side. The headings stay in the regular weight: a bold face
+// of the Chinese font would be loaded for them alone, at start-up.
+constexpr char16_t sideBarStyle[] =
+    u"QPushButton { text-align: left; padding: 2px 14px; color: #7a1717; border: none; }"
+    u"QPushButton[inRow=\"true\"] { padding: 2px 8px; }"
+    u"QPushButton:hover { color: #c0392b; text-decoration: underline; }"
+    u"QPushButton:focus { color: #c0392b; }"
+    u"QPushButton:disabled { color: #a89a85; }"
+    u"QLabel { color: #5b3a0e; padding: 3px 8px 2px 8px; border-bottom: 1px solid #d8c193;"
+    u" background: transparent; }";
 
 QLabel* createHeading(const QString& caption, QWidget* parent)
 {
     auto* heading = new QLabel(caption, parent);
     heading->setObjectName(QStringLiteral("SideSection_") + caption);
-    heading->setStyleSheet(
-        QStringLiteral("QLabel { color: #5b3a0e; font-weight: bold; padding: 3px 8px 2px 8px;"
-                       " border-bottom: 1px solid #d8c193; background: transparent; }"));
     return heading;
 }
 
@@ -132,27 +131,114 @@ QPushButton* popUpLink(const QString& caption, const char* id, QMenu* menu, QWid
     return link;
 }
 
-QPushButton* createMenuLink(const QWidget& window, const CatalogueItem& item, QWidget* parent)
+// A pop-up of the side bar's own: stand-ins of the catalogue's offered items, which run them
+// and follow them as the side links do. Their owner is the bar, so that their status tips
+// reach the window's status bar.
+class SideBarPopUp
 {
-    QMenu* menu = CatalogueMenu(window, QLatin1String(item.id));
-    Q_ASSERT(menu);
-    return popUpLink(ItemCaption(item), item.id, menu, parent);
+public:
+    SideBarPopUp(QMainWindow& window, QWidget* bar, const QString& id) : window(window), bar(bar)
+    {
+        menu = new QMenu(bar);
+        menu->setObjectName(QStringLiteral("SidePopup_") + id);
+        ShowDisabledHints(window, menu);
+    }
+
+    // Adds the item, or nothing when it is not offered or never visible; a separator that it
+    // asks for comes only between entries.
+    void add(const CatalogueItem& item)
+    {
+        if (!IsOffered(item) || HasFlag(item.flags, ItemFlag::Hidden)) {
+            skip(item);
+            return;
+        }
+        QAction* action = CatalogueAction(window, QLatin1String(item.id));
+        Q_ASSERT(action);
+        auto* standIn = new QAction(action->text(), bar);
+        standIn->setObjectName(QStringLiteral("SideItem_") + QLatin1String(item.id));
+        auto follow = [standIn, action] {
+            standIn->setEnabled(action->isEnabled());
+            standIn->setStatusTip(action->statusTip());
+        };
+        follow();
+        QObject::connect(action, &QAction::changed, standIn, follow);
+        QObject::connect(standIn, &QAction::triggered, action, &QAction::trigger);
+        addEntry(item, standIn);
+    }
+
+    // Adds the catalogue menu's offered items, sub-menus as pop-ups of their own; a sub-menu
+    // that would be empty is left out.
+    void addMenuRows(const CatalogueItem& holder)
+    {
+        for (const CatalogueItem& item : CommandCatalogue()) {
+            if (!item.menu || qstrcmp(item.menu, holder.id) != 0)
+                continue;
+            if (!IsMenu(item)) {
+                add(item);
+                continue;
+            }
+            SideBarPopUp sub(window, bar, QLatin1String(item.id));
+            sub.menu->setTitle(QString::fromUtf16(item.caption));
+            if (!HasFlag(item.flags, ItemFlag::Hidden))
+                sub.addMenuRows(item);
+            if (sub.menu->isEmpty()) {
+                delete sub.menu;
+                skip(item);
+            } else {
+                addEntry(item, sub.menu->menuAction());
+            }
+        }
+    }
+
+    QMenu* menu = nullptr;
+
+private:
+    QMainWindow& window;
+    QWidget* bar;
+    bool separatorDue = false;
+
+    // A group whose first row is left out still starts with its separator.
+    void skip(const CatalogueItem& item)
+    {
+        separatorDue = separatorDue || HasFlag(item.flags, ItemFlag::Separator);
+    }
+
+    void addEntry(const CatalogueItem& item, QAction* entry)
+    {
+        if ((separatorDue || HasFlag(item.flags, ItemFlag::Separator)) && !menu->isEmpty())
+            menu->addSeparator();
+        separatorDue = false;
+        menu->addAction(entry);
+    }
+};
+
+// A pop-up link for the catalogue menu or the side bar's group; nullptr when nothing in it is
+// offered.
+QPushButton* createMenuLink(QMainWindow& window, const CatalogueItem& item, QWidget* parent)
+{
+    SideBarPopUp popUp(window, parent, QLatin1String(item.id));
+    popUp.addMenuRows(item);
+    if (popUp.menu->isEmpty()) {
+        delete popUp.menu;
+        return nullptr;
+    }
+    return popUpLink(ItemCaption(item), item.id, popUp.menu, parent);
 }
 
-QPushButton* createGroupLink(const QWidget& window, const SideBarGroup& group, QWidget* parent)
+QPushButton* createGroupLink(QMainWindow& window, const SideBarGroup& group, QWidget* parent)
 {
-    auto* menu = new QMenu(parent);
-    menu->setObjectName(QLatin1String(group.id));
+    SideBarPopUp popUp(window, parent, QLatin1String(group.id));
     // The items stay in no menu: the pop-up holds stand-ins that run them.
     for (const char* id : group.items) {
-        QAction* action = CatalogueAction(window, QLatin1String(id));
-        Q_ASSERT(action);
-        QAction* standIn = menu->addAction(action->text());
-        standIn->setObjectName(QStringLiteral("SideItem_") + QLatin1String(id));
-        standIn->setStatusTip(action->statusTip());
-        QObject::connect(standIn, &QAction::triggered, action, &QAction::trigger);
+        const CatalogueItem* item = FindCatalogueItem(QLatin1String(id));
+        Q_ASSERT(item);
+        popUp.add(*item);
     }
-    return popUpLink(QString::fromUtf16(group.caption), group.id, menu, parent);
+    if (popUp.menu->isEmpty()) {
+        delete popUp.menu;
+        return nullptr;
+    }
+    return popUpLink(QString::fromUtf16(group.caption), group.id, popUp.menu, parent);
 }
 
 const SideBarGroup* findGroup(const char* id)
@@ -166,10 +252,11 @@ const SideBarGroup* findGroup(const char* id)
 
 } // namespace
 
-QWidget* CreateSideBarLinks(const QWidget& window, QWidget* parent)
+QWidget* CreateSideBarLinks(QMainWindow& window, QWidget* parent)
 {
     auto* column = new QWidget(parent);
     column->setObjectName(QStringLiteral("SideLinks"));
+    column->setStyleSheet(QString::fromUtf16(sideBarStyle));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -192,7 +279,9 @@ QWidget* CreateSideBarLinks(const QWidget& window, QWidget* parent)
                 button = IsMenu(*item) ? createMenuLink(window, *item, column)
                                        : createItemLink(window, *item, section.columns > 1, column);
             }
-            button->setStyleSheet(linkStyle(section.columns));
+            if (!button)
+                continue;
+            button->setProperty("inRow", section.columns > 1);
             grid->addWidget(button, count / section.columns, count % section.columns);
             ++count;
         }

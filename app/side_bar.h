@@ -1,9 +1,11 @@
 #pragma once
 
+class QMainWindow;
 class QWidget;
 
 // The side bar's column of links, built from its table: sections of links, each link running a
-// catalogue item (enabled, hinted and disabled as its action is) or popping up a catalogue
-// menu beside the bar. The links are named "SideLink_" followed by the catalogue id. The window
-// holds the catalogue's actions and menus (BuildCatalogueMenus).
-QWidget* CreateSideBarLinks(const QWidget& window, QWidget* parent);
+// catalogue item (enabled, hinted and disabled as its action is) or popping up, beside the bar,
+// the offered items of a catalogue menu or group. A pop-up lists no item that is not offered,
+// and a menu or group that offers nothing is left out. The links are named "SideLink_", the
+// pop-ups "SidePopup_" and their entries "SideItem_", each followed by the catalogue id.
+QWidget* CreateSideBarLinks(QMainWindow& window, QWidget* parent);

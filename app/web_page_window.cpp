@@ -1,8 +1,6 @@
 #include "app/web_page_window.h"
 
-#include "app/catalogue_item.h"
-#include "app/chart_host.h"
-#include "app/command_host.h"
+#include "app/web_browser.h"
 #include "core/dialog_controls.h"
 #include "core/window_manners.h"
 
@@ -10,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 QPointer<TFrmInterInfo> FrmInterInfo;
 
@@ -42,7 +39,7 @@ TFrmInterInfo::TFrmInterInfo(const QUrl& startAddress, QWidget* parent)
     tools->addStretch(1);
     layout->addWidget(RzPanel1);
 
-    EmbeddedWB1 = new QWebEngineView(this);
+    EmbeddedWB1 = new WebBrowser(this);
     EmbeddedWB1->setObjectName(QStringLiteral("EmbeddedWB1"));
     layout->addWidget(EmbeddedWB1, 1);
 
@@ -86,12 +83,4 @@ TFrmInterInfo* ShowWebPage(const QString& caption, const QUrl& startAddress, QWi
     window->setWindowTitle(caption);
     window->show();
     return window;
-}
-
-void ChartPageByHint(CommandHost& host, const CatalogueItem& item)
-{
-    // Installed on first use: reaching the browser profile starts the whole web engine, which
-    // start-up of the main window should not wait for.
-    ServeBuiltInCharts(host);
-    ShowWebPage(ItemCaption(item), QUrl(ItemHint(item)), host.mainWindow());
 }

@@ -6,9 +6,7 @@
 
 class QFrame;
 class QPushButton;
-class QWebEngineView;
-class CommandHost;
-struct CatalogueItem;
+class WebBrowser;
 
 // A modeless browser window that always knows the page it was opened with: 刷新 reloads,
 // 返回 goes back to the start address (not the browser's history), 退出 closes. Closing frees it.
@@ -18,11 +16,11 @@ class TFrmInterInfo : public QWidget
 public:
     TFrmInterInfo(const QUrl& startAddress, QWidget* parent = nullptr);
 
-    QFrame* RzPanel1 = nullptr;       // tool bar
-    QPushButton* RzBitBtn1 = nullptr; // 刷新
-    QPushButton* RzBitBtn2 = nullptr; // 返回
-    QPushButton* RzBitBtn3 = nullptr; // 退出
-    QWebEngineView* EmbeddedWB1 = nullptr;
+    QFrame* RzPanel1 = nullptr;        // tool bar
+    QPushButton* RzBitBtn1 = nullptr;  // 刷新
+    QPushButton* RzBitBtn2 = nullptr;  // 返回
+    QPushButton* RzBitBtn3 = nullptr;  // 退出
+    WebBrowser* EmbeddedWB1 = nullptr; // starts the web engine with its first page
 
     QUrl startAddress() const { return start; }
 
@@ -45,7 +43,3 @@ extern QPointer<TFrmInterInfo> FrmInterInfo;
 // window lives until it is closed. A parent keeps it in front of that window.
 TFrmInterInfo* ShowWebPage(const QString& caption, const QUrl& startAddress,
                            QWidget* parent = nullptr);
-
-// A chart page of the online chart service: ShowWebPage with the item's hint as address and
-// its caption as caption.
-void ChartPageByHint(CommandHost& host, const CatalogueItem& item);

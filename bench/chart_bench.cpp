@@ -28,13 +28,13 @@ void fourPillars(benchmark::State& state)
 }
 BENCHMARK(fourPillars)->Unit(benchmark::kMicrosecond);
 
-// What the built-in chart host does for one request: the chart and its HTML.
+// What the chart window draws for one birth: the chart and its rich text.
 void chartPage(benchmark::State& state)
 {
     const ChartRequest request{QStringLiteral("欧阳明华"), QDate(1984, 5, 1), QTime(8, 0),
                                Sex::Male, LateZiHour::NextDay};
     for (auto _ : state)
-        benchmark::DoNotOptimize(ChartHtml(request, QDate(2026, 6, 1)));
+        benchmark::DoNotOptimize(FourPillarsChartHtml(request, QDate(2026, 6, 1)));
 }
 BENCHMARK(chartPage)->Unit(benchmark::kMicrosecond);
 

@@ -1,16 +1,20 @@
-// Stroke lookups as the name readings make them: each one connects to KelFile.dll, runs its
-// like query over the whole bihua table and closes. The table is built at start-up with every
-// Chinese character of GB2312 (6763) or of GBK (about 21000), spread over 30 stroke records;
-// the counts themselves do not matter here, only the amount of text each query scans.
+// Stroke lookups as the name readings make them, against their anchor: the lookup's own like
+// query run on a connection kept open, the cheapest the database itself can answer it. The table is
+// built at start-up with every Chinese character of GB2312 (6763) or of GBK (about 21000), spread
+// over 30 stroke records; the counts themselves do not matter here, only the amount of text each
+// query scans.
 
+#include "anchor_ratios.h"
 #include "core/gbk_text.h"
 #include "data/lookups.h"
+#include "data/sqlite_handles.h"
 #include "tools/data_prep/data_file_builder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +56,11 @@ QString chineseCharacters(CharacterSet set)
     return characters;
 }
 
+QString strokeFile()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath("KelFile.dll");
+}
+
 // Builds KelFile.dll beside the benchmark, once per character set.
 void useStrokeTable(CharacterSet set)
 {
@@ -76,9 +85,46 @@ void useStrokeTable(CharacterSet set)
         if (QByteArrayView(table) == "bihua")
             file.write(bihua);
     }
-    BuildDataFile(QStringLiteral("KelFile"), sources.path(),
-                  QDir(QCoreApplication::applicationDirPath()).filePath("KelFile.dll"));
+    BuildDataFile(QStringLiteral("KelFile"), sources.path(), strokeFile());
     built = int(set);
+}
+
+// The anchor: the like query of one lookup on a connection opened once.
+void StrokeSqlOnAKeptConnection(benchmark::State& state)
+{
+    useStrokeTable(CharacterSet(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(strokeFile().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const SqliteConnection connection(db);
+    const QByteArray sql = QStringLiteral("Select num from bihua where hanzi like '%明%'").toUtf8();
+    for (auto _ : state) {
+        sqlite3_stmt* prepared = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, nullptr);
+        const SqliteStatement statement(prepared);
+        if (sqlite3_step(prepared) == SQLITE_ROW)
+            benchmark::DoNotOptimize(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0))));
+    }
+}
+
+// For comparison: the same query on a connection opened for it and closed after, as every
+// lookup did before the connections were kept.
+void StrokeSqlOnANewConnection(benchmark::State& state)
+{
+    useStrokeTable(CharacterSet(state.range(0)));
+    const QByteArray uri = QUrl::fromLocalFile(strokeFile()).toEncoded() + "?mode=ro&immutable=1";
+    const QByteArray sql = QStringLiteral("Select num from bihua where hanzi like '%明%'").toUtf8();
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const SqliteConnection connection(db);
+        sqlite3_stmt* prepared = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, nullptr);
+        const SqliteStatement statement(prepared);
+        if (sqlite3_step(prepared) == SQLITE_ROW)
+            benchmark::DoNotOptimize(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0))));
+    }
 }
 
 void OneStrokeLookup(benchmark::State& state)
@@ -108,6 +154,12 @@ void SixteenStrokeLookupsOfAFourCharacterName(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(StrokeSqlOnAKeptConnection)
+    ->ArgName("GBK")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(StrokeSqlOnANewConnection)->ArgName("GBK")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OneStrokeLookup)->ArgName("GBK")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SixteenStrokeLookupsOfAFourCharacterName)
     ->ArgName("GBK")
@@ -118,8 +170,10 @@ BENCHMARK(SixteenStrokeLookupsOfAFourCharacterName)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithAnchors(
+        argc, argv,
+        {{"OneStrokeLookup/GBK:0", "StrokeSqlOnAKeptConnection/GBK:0"},
+         {"OneStrokeLookup/GBK:1", "StrokeSqlOnAKeptConnection/GBK:1"},
+         {"StrokeSqlOnANewConnection/GBK:0", "StrokeSqlOnAKeptConnection/GBK:0"},
+         {"StrokeSqlOnANewConnection/GBK:1", "StrokeSqlOnAKeptConnection/GBK:1"}});
 }

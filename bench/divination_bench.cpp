@@ -1,16 +1,27 @@
 // The three 周易 charts as a window or moravel-cli asks for them, each against the 50 ms a
 // chart may take once the window is open; the four-pillar chart runs beside them as the anchor.
 // The hexagram texts are read from the program's own KelBirth.dll, which lies beside it.
+// The windows run offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "calendar/four_pillars.h"
+#include "core/current_subject.h"
 #include "divination/hexagram_texts.h"
 #include "divination/liuyao.h"
+#include "divination/liuyao_html.h"
+#include "divination/liuyao_window.h"
 #include "divination/meihua.h"
+#include "divination/meihua_html.h"
+#include "divination/meihua_window.h"
 #include "divination/ziwei.h"
+#include "divination/ziwei_html.h"
+#include "divination/ziwei_window.h"
+#include "pages/bazi_chart_window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
 
 namespace {
 
@@ -62,14 +73,102 @@ void ziweiChart(benchmark::State& state)
 }
 BENCHMARK(ziweiChart)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+// The same three as their windows draw them: the chart, its texts and its rich text.
+const CastHeading heading{QStringLiteral("欧阳明华"), QStringLiteral("问今年的事业")};
 
-int main(int argc, char** argv)
+void meihuaChartHtml(benchmark::State& state)
 {
-    // The data files are found beside the executable, through the application's own path.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    for (auto _ : state) {
+        const std::optional<MeihuaChart> chart = MeihuaByTime(moment);
+        benchmark::DoNotOptimize(
+            MeihuaChartHtml(*chart, heading, LookUpHexagramText(KingWenNumber(chart->main)),
+                            LookUpHexagramText(KingWenNumber(chart->changed))));
+    }
 }
+BENCHMARK(meihuaChartHtml)->Unit(benchmark::kMicrosecond);
+
+void liuyaoChartHtml(benchmark::State& state)
+{
+    CoinTosser tosser(20260425);
+    for (auto _ : state) {
+        QList<CoinToss> tosses;
+        std::array<int, 6> values{};
+        for (int& value : values) {
+            tosses << tosser.toss();
+            value = tosses.back().value();
+        }
+        const std::optional<LiuyaoChart> chart = LiuyaoChartOf(values, moment);
+        benchmark::DoNotOptimize(
+            LiuyaoChartHtml(*chart, LiuyaoCast::Coins, tosses, heading,
+                            LookUpHexagramText(KingWenNumber(chart->main)),
+                            LookUpHexagramText(KingWenNumber(chart->changed))));
+    }
+}
+BENCHMARK(liuyaoChartHtml)->Unit(benchmark::kMicrosecond);
+
+void ziweiChartHtml(benchmark::State& state)
+{
+    int day = 0;
+    for (auto _ : state) {
+        const std::optional<ZiweiChart> chart =
+            ZiweiChartOf(QDate(1980, 1, 1).addDays(day++ % 3650), 8, Sex::Female);
+        benchmark::DoNotOptimize(ZiweiChartHtml(*chart, heading.name, moment.date()));
+    }
+}
+BENCHMARK(ziweiChartHtml)->Unit(benchmark::kMicrosecond);
+
+// What the user waits for once the window is open: the draw button's work, the chart laid out
+// and painted. The four-pillar window is the anchor.
+CurrentSubject person()
+{
+    CurrentSubject subject;
+    subject.Surname = QStringLiteral("欧阳");
+    subject.GivenName = QStringLiteral("明华");
+    subject.BirthDateText = QStringLiteral("1984-05-01");
+    subject.BirthTimeText = QStringLiteral("时:08");
+    return subject;
+}
+
+void drawInWindow(benchmark::State& state, ChartWindow& window)
+{
+    window.show();
+    for (auto _ : state) {
+        window.draw();
+        window.repaint();
+    }
+}
+
+void baziWindowAnchor(benchmark::State& state)
+{
+    BaziChartWindow window(ChartRequest{QStringLiteral("欧阳明华"), QDate(1984, 5, 1), QTime(8, 0),
+                                        Sex::Male, LateZiHour::NextDay});
+    drawInWindow(state, window);
+}
+BENCHMARK(baziWindowAnchor)->Unit(benchmark::kMillisecond);
+
+void meihuaWindow(benchmark::State& state)
+{
+    MeihuaChartWindow window(person());
+    window.momentField->setDateTime(moment);
+    drawInWindow(state, window);
+}
+BENCHMARK(meihuaWindow)->Unit(benchmark::kMillisecond);
+
+// Moravel tosses the coins: the widest chart, with the coins column.
+void liuyaoWindow(benchmark::State& state)
+{
+    LiuyaoChartWindow window(person(), 20260425);
+    window.momentField->setDateTime(moment);
+    window.castKind->setCurrentIndex(1);
+    drawInWindow(state, window);
+}
+BENCHMARK(liuyaoWindow)->Unit(benchmark::kMillisecond);
+
+void ziweiWindow(benchmark::State& state)
+{
+    ZiweiChartWindow window(person());
+    drawInWindow(state, window);
+}
+BENCHMARK(ziweiWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace

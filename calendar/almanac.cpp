@@ -1,5 +1,6 @@
 #include "calendar/almanac.h"
 
+#include "data/connection_strings.h"
 #include "data/lookups.h"
 #include "data/query.h"
 
@@ -60,11 +61,38 @@ std::optional<AlmanacEntry> LookUpAlmanacDay(Query& query, const QString& date)
     if (query.recordCount() == 0)
         return std::nullopt;
     const auto column = [&query](const char* name) {
-        return TrimBlanks(query.fieldByName(QString::fromLatin1(name)));
+        const QString value = query.fieldByName(QString::fromLatin1(name));
+        if (value.isNull())
+            throw DatabaseError(
+                QStringLiteral("The almanac's %1 of its first day found is NULL.").arg(name),
+                DataSourceOf(query.connectionString()));
+        return TrimBlanks(value);
     };
     return AlmanacEntry{column("nn"),   column("suici"), column("tszf"), column("wuhang"),
                         column("cong"), column("pzbj"),  column("jsyq"), column("yi"),
                         column("xsyq"), column("ji")};
+}
+
+QList<AlmanacDay> LookUpAlmanacDays(Query& query, const QDate& first, const QDate& last)
+{
+    const auto jetDate = [](const QDate& date) {
+        return u'#' + date.toString(QStringLiteral("yyyy-MM-dd")) + u'#';
+    };
+    query.close();
+    query.setSql(
+        QStringLiteral("select gn, nn, suici, tszf, wuhang, cong, pzbj, jsyq, yi, xsyq, ji "
+                       "from huangdao where gn between %1 and %2 order by gn")
+            .arg(jetDate(first), jetDate(last)));
+    query.open();
+    QList<AlmanacDay> days;
+    days.reserve(query.recordCount());
+    for (int row = 0; row < query.recordCount(); ++row) {
+        const auto column = [&](int index) { return TrimBlanks(query.fieldOfRow(row, index)); };
+        days.append({QDate::fromString(query.fieldOfRow(row, 0), Qt::ISODate),
+                     {column(1), column(2), column(3), column(4), column(5), column(6), column(7),
+                      column(8), column(9), column(10)}});
+    }
+    return days;
 }
 
 QString AlmanacOverview(const QString& date, const AlmanacEntry& entry)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,9 +41,19 @@ AlmanacDate CheckAlmanacDate(const QString& year, const QString& month, const QS
 QString AlmanacSql(const QString& date);
 
 // The day's row through `query`, whose connection string is set to KelBirth.dll; nothing when
-// the table has no row for the date. Throws DatabaseError when the query fails: the dialog
-// leaves that to the general error report.
+// the table has no row for the date. Throws DatabaseError when the query fails or a column of
+// the row is NULL: the dialog leaves that to the general error report.
 std::optional<AlmanacEntry> LookUpAlmanacDay(Query& query, const QString& date);
+
+// The rows the table has for the days from `first` to `last` (both included), in date order,
+// through `query` (connection string set to KelBirth.dll). Throws DatabaseError when the query
+// fails.
+struct AlmanacDay
+{
+    QDate date;
+    AlmanacEntry entry;
+};
+QList<AlmanacDay> LookUpAlmanacDays(Query& query, const QDate& first, const QDate& last);
 
 // The overview line of the dialog: the date as joined, two blanks, nn.
 QString AlmanacOverview(const QString& date, const AlmanacEntry& entry);

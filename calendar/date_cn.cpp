@@ -731,6 +731,17 @@ QString SolarTermNameOf(int term)
     return term >= 1 && term <= 24 ? staticText(solarTermNames[term - 1]) : QString();
 }
 
+QString LunarMonthNameOf(int month, bool leap)
+{
+    return month >= 1 && month <= 12 ? monthNameOfCode(leap ? -month * 100 : month * 100)
+                                     : QString();
+}
+
+QString LunarDayNameOf(int day)
+{
+    return day >= 1 && day <= 30 ? dayNameOfCode(day) : QString();
+}
+
 QString LunarFestival(const QDate& date)
 {
     return lunarFestivalOf(LunarDateCode(date), date.toJulianDay());

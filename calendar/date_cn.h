@@ -37,6 +37,11 @@ QString SolarTermName(const QDate& date);
 int SolarTermDay(int year, int term);
 QString SolarTermNameOf(int term); // "小寒" for 1 … "冬至" for 24; empty outside [1, 24]
 
+// A lunar month and day by number, named as LunarMonthName and LunarDayName name them:
+// "正月" … "腊月", a leap month "闰五"; "初一" … "三十". Empty outside [1, 12] and [1, 30].
+QString LunarMonthNameOf(int month, bool leap = false);
+QString LunarDayNameOf(int day);
+
 // 春节, 元宵节, 端午节, 七夕节, 中秋节, 重阳节, 腊八节 on their ordinary (never leap) months, and
 // 除夕 on the last day before 正月初一; empty otherwise.
 QString LunarFestival(const QDate& date);

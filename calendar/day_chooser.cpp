@@ -1,5 +1,6 @@
 #include "calendar/day_chooser.h"
 
+#include "data/connection_strings.h"
 #include "data/lookups.h"
 #include "data/query.h"
 
@@ -44,17 +45,24 @@ QString AlmanacTerm(const QString& purpose)
 
 QStringList AlmanacPurposes(const QString& connectionString)
 {
-    // Few days differ in their lists, so the database counts them whole.
+    // The terms were counted when the data file was built (table huangdao_purposes).
     Query query(connectionString);
-    query.setSql(QStringLiteral("select yi, count(*) from huangdao group by yi "
-                                "union all select ji, 0 from huangdao group by ji"));
+    // Without a single day the almanac cannot choose one: the file is damaged, whatever its
+    // counted terms say.
+    query.setSql(QStringLiteral("select gn from huangdao limit 1"));
     query.open();
+    if (query.isEmpty())
+        throw DatabaseError(QStringLiteral("The almanac table huangdao holds no day."),
+                            DataSourceOf(connectionString));
+    query.close();
+    query.setSql(QStringLiteral("select term, days from huangdao_purposes"));
+    query.open();
+    if (query.isEmpty())
+        throw DatabaseError(QStringLiteral("The almanac table huangdao_purposes holds no term."),
+                            DataSourceOf(connectionString));
     QHash<QString, int> suitedDays; // term -> days whose 宜 names it
-    for (int row = 0; row < query.recordCount(); ++row) {
-        const int days = query.fieldOfRow(row, 1).toInt();
-        for (const QString& term : termsOf(query.fieldOfRow(row, 0)))
-            suitedDays[term] += days;
-    }
+    for (int row = 0; row < query.recordCount(); ++row)
+        suitedDays.insert(query.fieldOfRow(row, 0), query.fieldOfRow(row, 1).toInt());
 
     const QStringList menu = MenuPurposes();
     QStringList others;

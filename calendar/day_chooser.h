@@ -16,8 +16,9 @@ QString AlmanacTerm(const QString& purpose);
 
 // Every purpose a day can be chosen for: the fifteen of the menu first, then every other
 // activity that the almanac's 宜 or 忌 names, those suited on most days first. The markers
-// 余事勿取, 诸事不宜 and 无 are no activities. Reads the whole table of the data file the
-// connection string names; throws DatabaseError when it cannot.
+// 余事勿取, 诸事不宜 and 无 are no activities. Reads the terms that the building of the data file
+// the connection string names counted in its table huangdao_purposes; throws DatabaseError when
+// it cannot.
 QStringList AlmanacPurposes(const QString& connectionString);
 
 struct ChosenDay

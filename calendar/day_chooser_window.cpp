@@ -95,6 +95,13 @@ void DayChooserWindow::createChoiceGroup(QWidget* parent)
         // the file's error.
     }
     purposeBox->addItems(purposes);
+    termNote = CreateDialogLabel(QStringLiteral("termNote"), QString(), group);
+    termNote->setGeometry(214, 24, 226, 22);
+    connect(purposeBox, &QComboBox::currentTextChanged, this, [this] {
+        askedBy.clear();
+        updateTermNote();
+    });
+    updateTermNote();
 
     const QDate today = clampToAlmanac(Today());
     wholeMonth = new QRadioButton(QStringLiteral("整月："), group);
@@ -114,7 +121,7 @@ void DayChooserWindow::createChoiceGroup(QWidget* parent)
     CreateDialogLabel(QStringLiteral("toLabel"), QStringLiteral("至"), group)
         ->setGeometry(370, 62, 16, 22);
     lastDayEdit = createDateEdit(QStringLiteral("lastDayEdit"), QStringLiteral("yyyy-MM-dd"),
-                                 clampToAlmanac(today.addDays(30)), group);
+                                 clampToAlmanac(today.addDays(comingDays - 1)), group);
     lastDayEdit->setGeometry(390, 62, 100, 22);
 
     searchButton =
@@ -169,7 +176,7 @@ void DayChooserWindow::search()
                last.toString(QStringLiteral("yyyy-MM-dd"));
     }
 
-    const QString purpose = purposeBox->currentText();
+    const QString purpose = AlmanacTerm(purposeBox->currentText());
     const QList<ChosenDay> days = ChooseDays(BirthConnectionString(), purpose, first, last);
     dayList->clear();
     for (const ChosenDay& day : days) {
@@ -182,6 +189,32 @@ void DayChooserWindow::search()
                          : QStringLiteral("%1宜%2而不忌%2的日子共 %3 天，双击一天可看全天黄历。")
                                .arg(span, purpose)
                                .arg(days.size()));
+}
+
+void DayChooserWindow::searchComingDays(const QString& purpose, const QString& caption)
+{
+    if (purposeBox->findText(purpose) < 0)
+        purposeBox->addItem(purpose);
+    purposeBox->setCurrentText(purpose);
+    askedBy = caption;
+    updateTermNote();
+
+    const QDate first = clampToAlmanac(Today());
+    firstDayEdit->setDate(first);
+    lastDayEdit->setDate(clampToAlmanac(first.addDays(comingDays - 1)));
+    dayRange->setChecked(true);
+    search();
+}
+
+void DayChooserWindow::updateTermNote()
+{
+    const QString purpose = purposeBox->currentText().trimmed();
+    const QString term = AlmanacTerm(purpose);
+    QString note = term == purpose ? QStringLiteral("按黄历用语“%1”查找").arg(term)
+                                   : QStringLiteral("黄历写作“%1”，按此查找").arg(term);
+    if (!askedBy.isEmpty())
+        note = askedBy + u'：' + note;
+    termNote->setText(note);
 }
 
 void DayChooserWindow::openDay(QTreeWidgetItem* item)

@@ -5,10 +5,57 @@
 #include "data/connection_strings.h"
 #include "data/query.h"
 
+#include <algorithm>
+
+namespace {
+
+// moravel-cli almanac FROM TO: a line for each day, its date and then the entry's fields, each
+// after a tab. The days are read a year at a time, so that a long range never lies in memory
+// whole.
+int almanacRange(const QString& from, const QString& to, QTextStream& out, QTextStream& err)
+{
+    QString message;
+    const QDate first = ParseCalendarDate(from, message);
+    const QDate last = ParseCalendarDate(to, message);
+    if (message.isEmpty() && last < first)
+        message = QStringLiteral("TO %1 lies before FROM %2").arg(to, from);
+    if (!message.isEmpty()) {
+        err << message << '\n';
+        return CliBadInput;
+    }
+    Query query(BirthConnectionString());
+    QDate expected = first;
+    for (QDate chunk = first; chunk <= last; chunk = QDate(chunk.year() + 1, 1, 1)) {
+        const QDate chunkEnd = std::min(QDate(chunk.year(), 12, 31), last);
+        for (const AlmanacDay& day : LookUpAlmanacDays(query, chunk, chunkEnd)) {
+            if (day.date != expected)
+                break;
+            const AlmanacEntry& e = day.entry;
+            out << day.date.toString(Qt::ISODate);
+            for (const QString* field : {&e.nn, &e.suici, &e.tszf, &e.wuhang, &e.cong, &e.pzbj,
+                                         &e.jsyq, &e.yi, &e.xsyq, &e.ji})
+                out << '\t' << *field;
+            out << '\n';
+            expected = expected.addDays(1);
+        }
+        if (expected <= chunkEnd) {
+            err << QStringLiteral("moravel-cli: the almanac in '%1' has no entry for %2")
+                       .arg(DataSourceOf(BirthConnectionString()), expected.toString(Qt::ISODate))
+                << '\n';
+            return CliDataError;
+        }
+    }
+    return CliSuccess;
+}
+
+} // namespace
+
 int AlmanacCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
+    if (args.size() == 2)
+        return almanacRange(args[0], args[1], out, err);
     if (args.size() != 1) {
-        err << "usage: moravel-cli almanac DATE\n";
+        err << "usage: moravel-cli almanac DATE | almanac FROM TO\n";
         return CliBadInput;
     }
     // The date goes through the dialog's own checks, as if typed into its three boxes.
@@ -25,6 +72,12 @@ int AlmanacCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     Query query(BirthConnectionString());
     const std::optional<AlmanacEntry> entry = LookUpAlmanacDay(query, date.text);
+    // Every day of the range has its row: a day inside it without one is a damaged file.
+    const QDate day = QDate::fromString(date.text, QStringLiteral("yyyy-M-d"));
+    if (!entry && day >= QDate(1901, 1, 1) && day <= QDate(2050, 12, 31))
+        throw DatabaseError(QStringLiteral("The almanac table huangdao has no row for %1.")
+                                .arg(day.toString(Qt::ISODate)),
+                            DataSourceOf(query.connectionString()));
     if (!entry) {
         err << QStringLiteral("the almanac has no entry for %1; it covers 1901-01-01 to "
                               "2050-12-31")

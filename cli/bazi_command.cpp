@@ -4,6 +4,7 @@
 #include "calendar/four_pillars.h"
 #include "core/clock.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -78,6 +79,33 @@ std::optional<BaziArguments> parseArguments(const QStringList& args, QString& me
     return parsed;
 }
 
+// Longer input lines are refused: a birth takes some 30 characters.
+constexpr qint64 longestLine = 256;
+
+// One line of standard input without its line end, at most longestLine bytes; nothing at the
+// end of the input. `tooLong` tells that the line was longer (and has been read to its end).
+std::optional<QByteArray> readLine(QFile& input, bool& tooLong)
+{
+    tooLong = false;
+    QByteArray line(longestLine + 2, Qt::Uninitialized);
+    const qint64 read = input.readLine(line.data(), line.size());
+    if (read <= 0)
+        return std::nullopt;
+    line.truncate(read);
+    if (!line.endsWith('\n') && read == longestLine + 1) {
+        tooLong = true;
+        char rest[longestLine];
+        while (true) {
+            const qint64 more = input.readLine(rest, sizeof rest);
+            if (more <= 0 || rest[more - 1] == '\n')
+                break;
+        }
+    }
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
 QString row(const QString& label, const QStringList& cells)
 {
     return label + u'\t' + cells.join(u'\t') + u'\n';
@@ -88,25 +116,17 @@ QString moment(const QDateTime& dateTime)
     return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-} // namespace
-
-int BaziCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+void writeChart(const BaziArguments& parsed, QTextStream& out)
 {
-    QString message;
-    const std::optional<BaziArguments> parsed = parseArguments(args, message);
-    if (!parsed) {
-        err << message << '\n';
-        return CliBadInput;
-    }
     const FourPillarsChart chart =
-        *FourPillars(parsed->date, parsed->time, parsed->sex, parsed->lateZiHour);
+        *FourPillars(parsed.date, parsed.time, parsed.sex, parsed.lateZiHour);
     const int dayStem = chart.day.stem();
 
     out << row(QStringLiteral("出生"),
                {moment(chart.birth),
                 chart.sex == Sex::Male ? QStringLiteral("男") : QStringLiteral("女"),
                 QStringLiteral("北京时间")});
-    out << row(QStringLiteral("农历"), {LunarMonthName(parsed->date) + LunarDayName(parsed->date),
+    out << row(QStringLiteral("农历"), {LunarMonthName(parsed.date) + LunarDayName(parsed.date),
                                         QStringLiteral("属") + ZodiacAnimal(chart.year.branch())});
     out << row(QStringLiteral("子时"),
                {chart.lateZiHour == LateZiHour::NextDay ? QStringLiteral("23:00 起换日")
@@ -166,12 +186,66 @@ int BaziCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                     QStringLiteral("%1岁").arg(luck.startAge)});
     }
     // The ten years from this one, or from the year of birth when that is later.
-    const int firstYear = std::max(Today().year(), parsed->date.year());
+    const int firstYear = std::max(Today().year(), parsed.date.year());
     for (int year = firstYear; year < firstYear + 10; ++year) {
         const Pillar pillar = YearPillarOfYear(year);
         out << row(QStringLiteral("流年"),
                    {QString::number(year), PillarName(pillar), TenGodName(dayStem, pillar.stem()),
-                    QStringLiteral("%1岁").arg(year - parsed->date.year() + 1)});
+                    QStringLiteral("%1岁").arg(year - parsed.date.year() + 1)});
     }
+}
+
+// moravel-cli bazi without a birth: one birth a line on standard input, "DATE TIME SEX" with
+// the option after them where it is wanted, or given once for all before; a chart for each, an
+// empty line between two. A bad line is reported with its number and passed over; the status
+// is then 2.
+int chartsOfLines(const QStringList& options, QTextStream& out, QTextStream& err)
+{
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        err << "moravel-cli: cannot read standard input\n";
+        return CliFailure;
+    }
+    int status = CliSuccess;
+    int lineNumber = 0;
+    bool first = true;
+    bool tooLong = false;
+    while (const std::optional<QByteArray> line = readLine(input, tooLong)) {
+        ++lineNumber;
+        const QString text = QString::fromUtf8(*line).trimmed();
+        if (text.isEmpty() && !tooLong)
+            continue;
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        QString message = tooLong ? QStringLiteral("a line longer than %1 bytes").arg(longestLine)
+                                  : QStringLiteral("'%1' is not DATE TIME SEX").arg(text);
+        const bool threeWords = words.size() - words.count(QLatin1String(sameDayOption)) == 3;
+        const std::optional<BaziArguments> parsed =
+            tooLong || !threeWords ? std::nullopt : parseArguments(options + words, message);
+        if (!parsed) {
+            err << QStringLiteral("line %1: ").arg(lineNumber) << message << '\n';
+            status = CliBadInput;
+            continue;
+        }
+        if (!first)
+            out << '\n';
+        first = false;
+        writeChart(*parsed, out);
+    }
+    return status;
+}
+
+} // namespace
+
+int BaziCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.isEmpty() || args == QStringList{QLatin1String(sameDayOption)})
+        return chartsOfLines(args, out, err);
+    QString message;
+    const std::optional<BaziArguments> parsed = parseArguments(args, message);
+    if (!parsed) {
+        err << message << '\n';
+        return CliBadInput;
+    }
+    writeChart(*parsed, out);
     return CliSuccess;
 }

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <exception>
 
+#ifndef MORAVEL_VERSION
+#error "the build names the version in MORAVEL_VERSION"
+#endif
+
 namespace {
 
 struct CliEntry
@@ -36,7 +40,8 @@ constexpr CliEntry commands[] = {
      IcsCommand},
     {"netname", "netname NAME           the initials of a net name and its trait", NetNameCommand},
     {"almanac",
-     "almanac DATE           the almanac entry of a day, as the 黄道吉日 window shows it",
+     "almanac DATE           the almanac entry of a day, as the 黄道吉日 window shows it\n"
+     "  almanac FROM TO        a line for each day: the date, then the entry's fields, by tabs",
      AlmanacCommand},
     {"zeji", "zeji PURPOSE FROM TO   the days suited to a purpose and not unsuited, FROM to TO",
      ZejiCommand},
@@ -53,7 +58,9 @@ constexpr CliEntry commands[] = {
      DreamCommand},
     {"omen", "omen PAGE              an omen page (0 to 6 or its name) with the double-hours",
      OmenCommand},
-    {"bazi", "bazi DATE TIME SEX     the four pillars, luck pillars and years of a birth",
+    {"bazi",
+     "bazi DATE TIME SEX     the four pillars, luck pillars and years of a birth\n"
+     "  bazi                   the same for each DATE TIME SEX line of standard input",
      BaziCommand},
     {"person", "person READING ...     a reading of one person (--help for the options)",
      PersonCommand},
@@ -71,7 +78,8 @@ constexpr CliEntry commands[] = {
 
 void printUsage(QTextStream& stream)
 {
-    stream << "usage: moravel-cli COMMAND ARGUMENTS...\n\ncommands:\n";
+    stream << "usage: moravel-cli COMMAND ARGUMENTS...\n"
+              "       moravel-cli --help | --version\n\ncommands:\n";
     for (const CliEntry& command : commands)
         stream << "  " << command.usage << '\n';
 }
@@ -90,6 +98,10 @@ int main(int argc, char* argv[])
         args.front() == QLatin1String("-h")) {
         printUsage(args.isEmpty() ? err : out);
         return FinishOutput(args.isEmpty() ? CliBadInput : CliSuccess, out, err);
+    }
+    if (args.front() == QLatin1String("--version")) {
+        out << "moravel-cli " MORAVEL_VERSION "\n";
+        return FinishOutput(CliSuccess, out, err);
     }
     const QString name = args.takeFirst();
     for (const CliEntry& command : commands) {

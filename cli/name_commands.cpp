@@ -7,9 +7,27 @@
 #include "data/query.h"
 #include "readings/name_readings.h"
 
+#include <algorithm>
+
 namespace {
 
 using NameReading = void (*)(const CurrentSubject&, Query&, ResultPane&);
+
+// Longer names are beyond what the grids settle; four characters take every name in use.
+constexpr int maxNamePartLength = 4;
+
+bool isChineseCharacter(char32_t c)
+{
+    return QChar::script(c) == QChar::Script_Han && QChar::isLetter(c);
+}
+
+// A surname or given name of one to four Chinese characters.
+bool isNamePart(const QString& part)
+{
+    const QList<uint> characters = part.toUcs4();
+    return !characters.isEmpty() && characters.size() <= maxNamePartLength &&
+           std::all_of(characters.begin(), characters.end(), isChineseCharacter);
+}
 
 // Prints a name reading's report line by line, as the result pane shows it.
 int printNameReading(const char* command, NameReading reading, const QStringList& args,
@@ -24,6 +42,10 @@ int printNameReading(const char* command, NameReading reading, const QStringList
     subject.GivenName = args[1].trimmed();
     if (subject.Surname.isEmpty() || subject.GivenName.isEmpty()) {
         err << QStringLiteral("请输入姓氏和名字！") << '\n';
+        return CliBadInput;
+    }
+    if (!isNamePart(subject.Surname) || !isNamePart(subject.GivenName)) {
+        err << QStringLiteral("姓氏和名字请各输入一到四个汉字！") << '\n';
         return CliBadInput;
     }
     // The grids count bytes of the name's GBK text.
@@ -64,7 +86,17 @@ int StrokesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "usage: moravel-cli strokes TEXT\n";
         return CliBadInput;
     }
+    for (const QString& character : characters) {
+        if (!isChineseCharacter(character.toUcs4().front())) {
+            err << QStringLiteral("“%1”不是汉字，请只输入汉字！").arg(character) << '\n';
+            return CliBadInput;
+        }
+    }
+    // Every count first: a lookup that fails leaves no partial line behind.
+    QList<int> counts;
     for (const QString& character : characters)
-        out << character << '\t' << CharStrokes(character) << '\n';
+        counts << CharStrokes(character);
+    for (qsizetype i = 0; i < characters.size(); ++i)
+        out << characters[i] << '\t' << counts[i] << '\n';
     return CliSuccess;
 }

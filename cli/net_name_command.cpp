@@ -16,12 +16,19 @@ int NetNameCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << QStringLiteral("请输入你的网名！") << '\n';
         return CliBadInput;
     }
-    try {
-        const QString trait = NetNameTrait(name).trimmed();
-        out << GbkInitials(ToGbk(name)) << '\n' << trait << '\n';
-    } catch (const std::exception&) {
+    const auto refuse = [&err] {
         err << QStringLiteral("请重新输入网名，请不要输入特殊字符！") << '\n';
         return CliBadInput;
+    };
+    // A name of symbols alone yields no initial but "?": there is nothing to read.
+    const QByteArray initials = GbkInitials(ToGbk(name));
+    if (initials.count('?') == initials.size())
+        return refuse();
+    try {
+        const QString trait = NetNameTrait(name).trimmed();
+        out << initials << '\n' << trait << '\n';
+    } catch (const std::exception&) {
+        return refuse();
     }
     return CliSuccess;
 }

@@ -2,11 +2,14 @@
 
 #include "core/chinese_fonts.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
+
 
 void SetUpReadingDialog(QDialog* dialog, const QString& caption, int clientWidth, int clientHeight)
 {
@@ -44,3 +47,14 @@ void CentreOnScreen(QWidget* window, QSize outerSize)
     window->move(area.x() + (area.width() - outerSize.width()) / 2,
                  area.y() + (area.height() - outerSize.height()) / 2);
 }
+
+QString PlainToolTip(const QString& text)
+{
+    QString shown = text.left(500);
+    if (shown.size() < text.size())
+        shown += u'…';
+    if (!Qt::mightBeRichText(shown))
+        return shown;
+    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(shown.toHtmlEscaped());
+}
+

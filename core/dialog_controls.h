@@ -25,3 +25,8 @@ QLabel* CreateDialogLabel(const QString& objectName, const QString& text, QWidge
 // Moves a top-level window to the centre of the primary screen's free area; outerSize is the
 // size of its frame where that is known (its own size otherwise).
 void CentreOnScreen(QWidget* window, QSize outerSize = {});
+
+// A tool tip that shows text as it stands: tool tips take anything that looks like markup as
+// markup. At most 500 characters of it.
+QString PlainToolTip(const QString& text);
+

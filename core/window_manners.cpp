@@ -57,12 +57,14 @@ bool twinStandsAt(const QWidget* window, const QPoint& framePosition)
     return std::any_of(windows.begin(), windows.end(), [&](const QWidget* other) {
         return other != window && other->isVisible() &&
                other->metaObject() == window->metaObject() &&
+               other->objectName() == window->objectName() &&
                (other->pos() - framePosition).manhattanLength() < cascadeStep;
     });
 }
 
-// Past its twins, then whole on the screen that holds its centre.
-void place(QWidget* window)
+} // namespace
+
+void PlacePastTwins(QWidget* window)
 {
     QPoint at = window->pos();
     const QScreen* screen = QGuiApplication::screenAt(outerRect(window, at).center());
@@ -85,6 +87,8 @@ void place(QWidget* window)
     window->move(at);
 }
 
+namespace {
+
 class WindowMannersFilter : public QObject
 {
 public:
@@ -98,7 +102,7 @@ public:
         if (watched == window && event->type() == QEvent::Show) {
             if (!placed) {
                 placed = true;
-                place(window);
+                PlacePastTwins(window);
                 watchFields();
             }
             if (firstField)

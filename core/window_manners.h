@@ -22,3 +22,8 @@ void SetUpWindowManners(QWidget* window, const WindowManners& manners = {});
 // Centres a window on its parent's window, or on the screen without a parent; its frame is
 // counted as the parent's is. For dialogs that open over what raised them.
 void CentreOnParent(QWidget* window);
+
+// The placing SetUpWindowManners gives a window as it first shows: from where it stands, down
+// and right past any twin there, then whole on its screen. For windows with manners of their
+// own.
+void PlacePastTwins(QWidget* window);

@@ -1,13 +1,12 @@
 #include "data/connection_strings.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "core/program_files.h"
 
 namespace {
 
-QString connectionStringBesideExecutable(const QString& fileName)
+QString connectionStringOfProgramFile(const QString& fileName)
 {
-    return ConnectionStringFor(QDir(QCoreApplication::applicationDirPath()).filePath(fileName));
+    return ConnectionStringFor(ProgramFile(fileName));
 }
 
 // One "key=value" part of a connection string, starting at `from`; `end` is set past its ';'.
@@ -58,17 +57,17 @@ ConnectionPart readPart(const QString& text, qsizetype from, qsizetype& end)
 
 QString DreamConnectionString()
 {
-    return connectionStringBesideExecutable(QStringLiteral("dream.dll"));
+    return connectionStringOfProgramFile(QStringLiteral("dream.dll"));
 }
 
 QString FileConnectionString()
 {
-    return connectionStringBesideExecutable(QStringLiteral("KelFile.dll"));
+    return connectionStringOfProgramFile(QStringLiteral("KelFile.dll"));
 }
 
 QString BirthConnectionString()
 {
-    return connectionStringBesideExecutable(QStringLiteral("KelBirth.dll"));
+    return connectionStringOfProgramFile(QStringLiteral("KelBirth.dll"));
 }
 
 QString ConnectionStringFor(const QString& dataFilePath)

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// Connection strings of the three data files beside the running executable, in the form
-// "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=<dir>/<file>;Persist Security Info=True".
-// The directory is read from the executable's path at every call.
+// Connection strings of the three data files of the program, in the form
+// "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=<dir>/<file>;Persist Security Info=True": beside
+// the running executable, or in the installed data folder (see ProgramFile), looked up at
+// every call.
 QString DreamConnectionString(); // dream.dll
 QString FileConnectionString();  // KelFile.dll
 QString BirthConnectionString(); // KelBirth.dll

@@ -22,9 +22,16 @@ std::optional<QString> LookUpFirstField(Query& query, const QString& sql);
 QString TrimBlanks(const QString& text);
 
 // bihua on KelFile.dll: the stroke count of the first row whose hanzi holds `character`
-// anywhere ('%' and '_' in it act as wildcards); 0 when none does. A count that is not an
-// integer ends the command silently too.
+// anywhere, every character of it standing for itself; 0 when none does. A count that is not
+// an integer in [0, MaxCharStrokes] is a damaged file: it ends the command silently too,
+// carrying a DatabaseError that names the file. The table is read into memory on the first
+// lookup of a single character and answered from there; other texts go to the like query.
 int CharStrokes(const QString& character);
+inline constexpr int MaxCharStrokes = 64;
+
+// A like pattern matching any text that holds `text`: its '%', '_' and '\' escaped with '\',
+// for a like with "escape '\'".
+QString LikePatternHolding(const QString& text);
 
 // The answer when namefx or sancai has no row; it is shown as it stands, never decoded.
 QString NoReadingText(); // "无结果,请听下回分解"
@@ -69,5 +76,10 @@ struct NoterArticle
 };
 NoterArticle LookUpArticle(const QString& code);
 
-// The same lookup, with nothing for a code that has no row.
+// The same lookup, with nothing for a code that has no row. A NULL title or text is a damaged
+// file, as for every reader of Noter.
 std::optional<NoterArticle> FindArticle(const QString& code);
+
+// A title or text of Noter, trimmed: field of row in the query's result. NULL there is a
+// damaged file: throws DatabaseError naming it.
+QString ArticleField(const Query& query, int row, int field);

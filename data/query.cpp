@@ -1,48 +1,29 @@
 #include "data/query.h"
 
 #include "data/connection_strings.h"
+#include "data/data_connections.h"
 #include "data/sql_dialect.h"
 #include "data/sqlite_handles.h"
-
-#include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
 QString engineMessage(sqlite3* db)
 {
+    if (sqlite3_errcode(db) == SQLITE_INTERRUPT)
+        return QStringLiteral("A query on it does not come to an end: the file is damaged.");
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-SqliteConnection openReadOnly(const QString& path)
-{
-    if (path.isEmpty())
-        throw DatabaseError(QStringLiteral("The connection string names no data file."));
-    const QFileInfo file(path);
-    if (!file.exists())
-        throw DatabaseError(QStringLiteral("'%1' does not exist.").arg(path));
-    // Opening a FIFO would wait for a writer; a folder or a device holds no data file.
-    if (!file.isFile())
-        throw DatabaseError(QStringLiteral("'%1' is not a regular file.").arg(path));
-
-    // As an immutable file the engine takes no locks and creates nothing beside it, not even
-    // the write-ahead log and shared-memory files a header in WAL mode would ask for.
-    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded() + "?mode=ro&immutable=1";
-    sqlite3* db = nullptr;
-    const int status =
-        sqlite3_open_v2(uri.constData(), &db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-    SqliteConnection connection(db);
-    if (status != SQLITE_OK)
-        throw DatabaseError(QStringLiteral("'%1' cannot be opened: %2")
-                                .arg(path, db ? engineMessage(db) : QString()));
-    return connection;
-}
-
+// NULL as a null text, any other value as a text that is not null, also when empty.
 QString columnText(sqlite3_stmt* statement, int column)
 {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+        return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
+    if (!text)
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))));
+    const int bytes = sqlite3_column_bytes(statement, column);
+    return bytes == 0 ? QStringLiteral("") : QString::fromUtf8(text, bytes);
 }
 
 } // namespace
@@ -98,14 +79,13 @@ void Query::run(const QString& dataFile)
         throw DatabaseError(QStringLiteral("The query has no SQL text."));
     const QByteArray sql = ToSqliteDialect(sqlText).toUtf8();
 
-    SqliteConnection db = openReadOnly(dataFile);
+    sqlite3* const db = ConnectDataFile(dataFile).db;
     sqlite3_stmt* prepared = nullptr;
     const char* tail = nullptr;
-    const int status =
-        sqlite3_prepare_v2(db.get(), sql.constData(), int(sql.size()), &prepared, &tail);
+    const int status = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, &tail);
     SqliteStatement statement(prepared);
     if (status != SQLITE_OK)
-        throw DatabaseError(engineMessage(db.get()));
+        throw DatabaseError(engineMessage(db));
     if (!statement ||
         !QByteArrayView(tail, sql.constData() + sql.size() - tail).trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("The query must be exactly one SQL statement."));
@@ -124,7 +104,7 @@ void Query::run(const QString& dataFile)
         result << row;
     }
     if (step != SQLITE_DONE)
-        throw DatabaseError(engineMessage(db.get()));
+        throw DatabaseError(engineMessage(db));
 
     columns = names;
     rows = result;
@@ -185,6 +165,11 @@ QString Query::fieldByName(const QString& name) const
             return rows.isEmpty() ? QString() : rows.front().at(i);
     }
     throw error(QStringLiteral("Field '%1' not found.").arg(name));
+}
+
+QString Query::fieldName(int index) const
+{
+    return columns.value(index);
 }
 
 QString Query::fieldOfRow(int row, int index) const

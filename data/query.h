@@ -24,10 +24,13 @@ private:
 QString QuotedSql(const QString& value);
 
 // A query object over one data file: a connection string naming the file, an SQL text, and
-// after open() the rows of the result, read as text. The file is opened read-only and only
-// while open() runs, so a query left open holds no file. It is opened as immutable: nothing is
-// ever created beside it (no journal, write-ahead log or lock file), whatever its header says,
-// and only a regular file is opened (a missing file, a folder, a FIFO or a device is refused).
+// after open() the rows of the result, read as text. It runs on the file's connection that is
+// kept for the run (data_connections.h), and keeps only its rows. The file is opened read-only
+// and as immutable: nothing is ever created beside it (no journal, write-ahead log or lock
+// file), whatever its header says, and only a regular file is opened (a missing file, a folder,
+// a FIFO or a device is refused).
+// A query that goes on past a bound on its work, or builds a text over 16 MiB, fails as a
+// damaged file.
 class Query
 {
 public:
@@ -51,12 +54,14 @@ public:
     bool isEmpty() const;    // no rows; also true when closed
     int recordCount() const; // 0 when closed
 
-    // Fields of the current row, which is always the first: as text, NULL as empty text, and
-    // empty text when there is no row. Names match in any letter case. Throw DatabaseError
-    // when the query is closed or the field does not exist.
+    // Fields of the current row, which is always the first: as text, NULL as a null text (any
+    // other value never reads as a null text, also when empty), and empty text when there is no
+    // row. Names match in any letter case. Throw DatabaseError when the query is closed or the
+    // field does not exist.
     QString field(int index) const;
     QString fieldByName(const QString& name) const;
     int fieldCount() const;
+    QString fieldName(int index) const; // empty for an index out of range
 
     // A field of any row, row in [0, recordCount()), for queries that read a list of rows.
     // Throws DatabaseError when the query is closed or the row or field does not exist.

@@ -55,9 +55,8 @@ ArticleLibrary ArticleLibrary::Load()
         query.open();
         articles.reserve(query.recordCount());
         for (int row = 0; row < query.recordCount(); ++row) {
-            articles << LibraryArticle{query.fieldOfRow(row, 0),
-                                       TrimBlanks(query.fieldOfRow(row, 1)),
-                                       TrimBlanks(query.fieldOfRow(row, 2))};
+            articles << LibraryArticle{query.fieldOfRow(row, 0), ArticleField(query, row, 1),
+                                       ArticleField(query, row, 2)};
         }
     } catch (const std::exception&) {
         ThrowSilentAbort();

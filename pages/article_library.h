@@ -35,7 +35,7 @@ public:
     explicit ArticleLibrary(QList<LibraryArticle> articles);
 
     // Every row of Noter on KelBirth.dll in table order. Throws SilentAbort when the data file
-    // or the table cannot be read.
+    // or the table cannot be read, or an article has no title or text.
     static ArticleLibrary Load();
 
     const QList<LibraryArticle>& articles() const { return all; }

@@ -59,7 +59,7 @@ ArticleLibraryWindow::ArticleLibraryWindow(ArticleLibrary articles,
     searchField = CreateSearchField(browser, QStringLiteral("LibrarySearch"),
                                     QStringLiteral("输入字词，检索标题与正文"));
     tree = CreateBrowseTree(browser, QStringLiteral("LibraryTree"));
-    countLabel = new QLabel(browser);
+    countLabel = new ElidedLabel(browser);
     countLabel->setObjectName(QStringLiteral("LibraryCount"));
     auto* browserLayout = new QVBoxLayout(browser);
     browserLayout->setContentsMargins(6, 6, 0, 6);
@@ -130,7 +130,7 @@ void ArticleLibraryWindow::buildTree(const QList<ArticleShelf>& shelves)
             const QString title = library.find(code)->title;
             auto* leaf = new QTreeWidgetItem(holder, {title});
             leaf->setData(0, Qt::UserRole, code);
-            leaf->setToolTip(0, title);
+            leaf->setToolTip(0, PlainToolTip(title));
         }
     }
 }
@@ -157,7 +157,7 @@ void ArticleLibraryWindow::filter(const QString& words)
 
     const qsizetype total = library.articles().size();
     if (!filtering) {
-        countLabel->setText(QStringLiteral("共 %1 篇文章").arg(total));
+        countLabel->setFullText(QStringLiteral("共 %1 篇文章").arg(total));
         tree->collapseAll();
         if (tree->currentItem()) {
             ExpandTo(tree->currentItem());
@@ -170,11 +170,11 @@ void ArticleLibraryWindow::filter(const QString& words)
     }
     tree->expandAll();
     if (hits.isEmpty()) {
-        countLabel->setText(QStringLiteral("没有找到含“%1”的文章").arg(words.simplified()));
+        countLabel->setFullText(QStringLiteral("没有找到含“%1”的文章").arg(words.simplified()));
         tree->setCurrentItem(nullptr);
         return;
     }
-    countLabel->setText(QStringLiteral("找到 %1 篇文章").arg(hits.size()));
+    countLabel->setFullText(QStringLiteral("找到 %1 篇文章").arg(hits.size()));
     // The best hit (its title holds the words) is shown at once, as the user types.
     const QString best = hits.front().code;
     if (best == shownCode)
@@ -187,7 +187,7 @@ void ArticleLibraryWindow::showItem(QTreeWidgetItem* item)
 {
     if (!item) {
         shownCode.clear();
-        titleLabel->clear();
+        titleLabel->setFullText(QString());
         articleBox->clear();
         openButton->setEnabled(false);
         return;
@@ -197,7 +197,7 @@ void ArticleLibraryWindow::showItem(QTreeWidgetItem* item)
     const LibraryArticle* article = library.find(codeOf(item));
     shownCode = article->code;
     lastCode = shownCode;
-    titleLabel->setText(article->title);
+    titleLabel->setFullText(article->title);
     articleBox->setPlainText(article->text);
     openButton->setEnabled(true);
     markWords();

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
+class ElidedLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -28,9 +28,9 @@ public:
     QString currentCode() const; // empty while no article is shown
 
     QLineEdit* searchField = nullptr;
-    QTreeWidget* tree = nullptr; // categories, sections, then articles (code in Qt::UserRole)
-    QLabel* countLabel = nullptr;
-    QLabel* titleLabel = nullptr;
+    QTreeWidget* tree = nullptr;       // categories, sections, then articles (code in Qt::UserRole)
+    ElidedLabel* countLabel = nullptr; // search and titles are the user's and the data's text:
+    ElidedLabel* titleLabel = nullptr; // shown plain, shortened, never widening the window
     QPushButton* openButton = nullptr;
     QPlainTextEdit* articleBox = nullptr;
 

@@ -196,7 +196,7 @@ void DreamSearchWindow::search(const QString& words)
         const DreamEntry& entry = book.entries()[index];
         auto* item = new QTreeWidgetItem({entry.keyword, entry.category});
         item->setData(0, Qt::UserRole, entry.keyword);
-        item->setToolTip(0, entry.keyword);
+        item->setToolTip(0, PlainToolTip(entry.keyword));
         items << item;
     }
     hitList->addTopLevelItems(items);
@@ -269,7 +269,7 @@ void DreamBookWindow::buildTree()
     for (const DreamEntry& entry : book.entries()) {
         auto* leaf = new QTreeWidgetItem(branches.value(entry.category), {entry.keyword});
         leaf->setData(0, Qt::UserRole, entry.keyword);
-        leaf->setToolTip(0, entry.keyword);
+        leaf->setToolTip(0, PlainToolTip(entry.keyword));
     }
     for (QTreeWidgetItem* branch : std::as_const(branches))
         branch->setText(0,

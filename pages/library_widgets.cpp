@@ -1,6 +1,7 @@
 #include "pages/library_widgets.h"
 
 #include "core/chinese_fonts.h"
+#include "core/dialog_controls.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -100,11 +101,10 @@ QTreeWidget* CreateBrowseTree(QWidget* parent, const QString& objectName)
     return tree;
 }
 
-QLabel* CreateHeadingLabel(QWidget* parent, const QString& objectName)
+ElidedLabel* CreateHeadingLabel(QWidget* parent, const QString& objectName)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new ElidedLabel(parent);
     label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
     QFont font = SongFont(16);
     font.setBold(true);
     label->setFont(font);
@@ -188,11 +188,13 @@ void ElidedLabel::resizeEvent(QResizeEvent* event)
 
 void ElidedLabel::elide()
 {
-    // One line: a line break in the data would otherwise make the label taller.
-    QString line = full;
-    line.replace(u'\n', u' ');
+    // One line: a line break in the data would otherwise make the label taller. Eliding
+    // measures the whole text, so a text far longer than any window is cut first.
+    QString line = full.left(2000);
+    line.replace(u'\n', u' ').replace(u'\r', u' ');
     const int room = contentsRect().width() - 2 * margin() - 2 * std::max(indent(), 0);
     const QString shown = fontMetrics().elidedText(line, Qt::ElideRight, std::max(room, 0));
     QLabel::setText(shown);
-    setToolTip(shown == line ? QString() : full);
+    const bool whole = shown == line && line.size() == full.size();
+    setToolTip(whole ? QString() : PlainToolTip(full));
 }

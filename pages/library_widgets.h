@@ -20,8 +20,10 @@ QLineEdit* CreateSearchField(QWidget* parent, const QString& objectName, const Q
 // A tree of one column without a header; a leaf holds its key in Qt::UserRole.
 QTreeWidget* CreateBrowseTree(QWidget* parent, const QString& objectName);
 
+class ElidedLabel;
+
 // The bold heading above the text shown beside the tree.
-QLabel* CreateHeadingLabel(QWidget* parent, const QString& objectName);
+ElidedLabel* CreateHeadingLabel(QWidget* parent, const QString& objectName);
 
 // The key of a leaf; empty for a branch and for nullptr.
 QString LeafKey(const QTreeWidgetItem* item);

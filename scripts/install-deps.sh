@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs every Debian package Moravel needs to build, run and test. Safe to run again:
 # apt-get only fetches what is missing. With --checked it adds what the checked build needs
-# (scripts/test-checked.sh): clang, its sanitizer and libFuzzer runtimes, the symbolizer.
-# usage: scripts/install-deps.sh [--checked]
+# (scripts/test-checked.sh): clang, its sanitizer and libFuzzer runtimes, the symbolizer; with
+# --package what the package check needs (scripts/test-package.sh): a maker of clean roots.
+# usage: scripts/install-deps.sh [--checked | --package]
 set -eu
 
 PACKAGES="
@@ -14,12 +15,14 @@ libsqlite3-dev unicode-data xz-utils
 libbenchmark-dev
 fonts-noto-cjk
 fonts-liberation2
-xvfb xauth xdotool
+xvfb xauth xdotool libx11-dev
+desktop-file-utils appstream groff-base bash-completion
 python3-icalendar
 "
-if [ "${1:-}" = "--checked" ]; then
-    PACKAGES="$PACKAGES clang libclang-rt-14-dev llvm"
-fi
+case "${1:-}" in
+--checked) PACKAGES="$PACKAGES clang libclang-rt-14-dev llvm" ;;
+--package) PACKAGES="$PACKAGES mmdebstrap eatmydata" ;;
+esac
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 

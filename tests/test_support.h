@@ -49,7 +49,6 @@ inline bool HasNamedTestFunctions(const QObject* test, int argc, char** argv)
 // end commands exactly as in the program.
 inline int RunTestObjects(int argc, char** argv, std::initializer_list<QObject*> tests)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     GuardedApplication app(argc, argv);
     int failures = 0;
     for (QObject* test : tests) {

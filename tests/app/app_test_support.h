@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QList>
 #include <QObject>
 #include <QTest>
@@ -21,6 +22,31 @@ inline void WhenModalShows(std::function<void(QWidget*)> check)
         if (modal->isVisible())
             modal->close();
     });
+}
+
+// Walks every label of every window: none that shows `text` may take it as markup. Returns how
+// many labels show it, as it stands or escaped inside their own markup.
+inline int LabelsShowingAsText(const QString& text)
+{
+    int showing = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (!label)
+            continue;
+        const bool markup =
+            label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (label->text().contains(text)) {
+            [&] {
+                QVERIFY2(!markup,
+                         qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+            }();
+            ++showing;
+        } else if (markup && label->text().contains(text.toHtmlEscaped())) {
+            ++showing;
+        }
+    }
+    return showing;
 }
 
 // Collects what the program hands to the desktop for the given schemes, instead of opening it.

@@ -1,17 +1,29 @@
 #include "catalogue_tests.h"
 
 #include "app/command_catalogue.h"
+#include "app/dialog_commands.h"
 #include "app/main_window.h"
+#include "app/settings.h"
+#include "calendar/day_chooser.h"
+#include "calendar/day_chooser_window.h"
+#include "core/clock.h"
+#include "data/connection_strings.h"
 #include "test_support.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QStatusBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -178,29 +190,33 @@ void CatalogueTests::hintsAreWhatCommandsAndPeopleRead()
     QCOMPARE(CatalogueAction(window, u"dxBarButton407")->statusTip(), QStringLiteral("周易起源"));
 }
 
-void CatalogueTests::doNothingItemsChangeNothing()
+void CatalogueTests::unbuiltItemsAreDisabledWithAHint()
 {
     MessageRecorder recorder;
     TFrmmain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.RzMemo1->setPlainText(QStringLiteral("张三，您的血型为A型，经系统分析如下：\n\n    吉"));
-    const QString pane = window.RzMemo1->toPlainText();
-    const QWidgetList before = QApplication::topLevelWidgets();
     int count = 0;
     for (const CatalogueItem& item : CommandCatalogue()) {
-        if (IsMenu(item) || item.command)
+        if (IsMenu(item) || IsOffered(item))
             continue;
-        CatalogueAction(window, QLatin1String(item.id))->trigger();
+        QAction* action = CatalogueAction(window, QLatin1String(item.id));
+        QVERIFY2(!action->isEnabled(), item.id);
+        QCOMPARE(action->statusTip(), NotOfferedHint());
         ++count;
     }
     QVERIFY(count > 100);
-    QCoreApplication::processEvents();
-    QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
-    QVERIFY(!QApplication::activeModalWidget());
+
+    // Hovering one says so in the status bar.
+    QMenu* zhouyi = CatalogueMenu(window, u"mnuZhouyi");
+    zhouyi->popup(QPoint(200, 200));
+    QVERIFY(QTest::qWaitForWindowExposed(zhouyi));
+    QAction* liuren = CatalogueAction(window, u"dxBarButton404");
+    QTest::mouseMove(zhouyi, zhouyi->actionGeometry(liuren).center());
+    QTRY_COMPARE(window.statusBar()->currentMessage(), QStringLiteral("此功能暂未提供"));
+    QTest::mouseClick(zhouyi, Qt::LeftButton, {}, zhouyi->actionGeometry(liuren).center());
     QVERIFY(recorder.infos.isEmpty() && recorder.errors.isEmpty());
-    QCOMPARE(window.RzMemo1->toPlainText(), pane);
-    QVERIFY(window.isVisible());
+    zhouyi->close();
 }
 
 void CatalogueTests::updateCommandShowsInfo()
@@ -230,26 +246,163 @@ void CatalogueTests::sideBarPopsUpTheUnplacedMenus()
         QPushButton* link = links[i];
         QCOMPARE(link->objectName(), QStringLiteral("SideLink_") + offered[i]);
         QVERIFY(link->text().startsWith(ItemCaption(*FindCatalogueItem(offered[i]))));
-        QMenu* menu = CatalogueMenu(window, offered[i]);
         QTest::mouseClick(link, Qt::LeftButton);
-        QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget* menu = QApplication::activePopupWidget();
+        QCOMPARE(menu->objectName(), QStringLiteral("SidePopup_") + offered[i]);
         const QWidget* links = link->parentWidget();
         QCOMPARE(menu->geometry().left(), links->mapToGlobal(QPoint(links->width(), 0)).x());
         menu->close();
     }
 
-    // Never-visible items stay hidden in the pop-up, and a hovered item hints in the status bar.
-    QMenu* stars = CatalogueMenu(window, u"mnuXingzuo");
+    // A hovered entry hints in the status bar, and a plain link runs its item.
+    auto* stars = window.findChild<QMenu*>(QStringLiteral("SidePopup_mnuXingzuo"));
+    QVERIFY(stars);
     stars->popup(QPoint(200, 200));
-    QVERIFY(!CatalogueAction(window, u"Xingzuo01")->isVisible());
-    QAction* yearly = CatalogueAction(window, u"Xingzuo05");
-    QVERIFY(stars->actionGeometry(CatalogueAction(window, u"Xingzuo01")).isEmpty());
+    QVERIFY(QTest::qWaitForWindowExposed(stars));
+    auto* yearly = stars->findChild<QAction*>(QStringLiteral("SideItem_Xingzuo05"));
+    QVERIFY(!yearly);
+    yearly = window.findChild<QAction*>(QStringLiteral("SideItem_Xingzuo05"));
+    QVERIFY(yearly && stars->actions().contains(yearly));
     QTest::mouseMove(stars, stars->actionGeometry(yearly).center());
-    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("本年运程"));
+    QTRY_COMPARE(window.statusBar()->currentMessage(), QStringLiteral("本年运程"));
     stars->close();
 
-    // A plain link runs its item.
     auto* link = window.findChild<QPushButton*>(QStringLiteral("SideLink_dxBarButton43"));
     QVERIFY(link && link->isEnabled());
     QCOMPARE(link->statusTip(), QStringLiteral("万年历法"));
+}
+
+namespace {
+
+// A pop-up's entries as the user reads them, as menuEntries gives them; every sub-menu must
+// hold something and every separator must lie between two entries.
+QStringList popUpEntries(const QMenu* menu)
+{
+    const QStringList entries = menuEntries(menu);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries[i] == u'-' && (i == 0 || i + 1 == entries.size() || entries[i + 1] == u'-'))
+            return {QStringLiteral("stray separator")};
+    }
+    return entries;
+}
+
+} // namespace
+
+void CatalogueTests::sideBarPopUpsListOnlyOfferedItems()
+{
+    TemporarySettings unconfigured;
+    TFrmmain window;
+    int entries = 0;
+    for (QMenu* popUp : window.findChildren<QMenu*>()) {
+        if (!popUp->objectName().startsWith(QStringLiteral("SidePopup_")))
+            continue;
+        QVERIFY2(!popUpEntries(popUp).isEmpty(), qPrintable(popUp->objectName()));
+        QVERIFY2(!popUpEntries(popUp).contains(QStringLiteral("stray separator")),
+                 qPrintable(popUp->objectName()));
+        for (QAction* action : popUp->actions()) {
+            if (action->isSeparator() || action->menu())
+                continue;
+            const QString id = action->objectName().mid(QStringLiteral("SideItem_").size());
+            const CatalogueItem* item = FindCatalogueItem(id);
+            QVERIFY2(item && IsOffered(*item) && !HasFlag(item->flags, ItemFlag::Hidden),
+                     qPrintable(action->objectName()));
+            QCOMPARE(action->text(), QString::fromUtf16(item->caption));
+            ++entries;
+        }
+    }
+    QVERIFY(entries > 100);
+
+    // Groups of nothing offered are left out, and a separator stays between the groups left.
+    auto popUp = [&window](const char16_t* id) {
+        return window.findChild<QMenu*>(QStringLiteral("SidePopup_") + QString::fromUtf16(id));
+    };
+    QCOMPARE(popUpEntries(popUp(u"mnuSuanming")).join(u'|'),
+             QStringLiteral("八字解析|四柱八字|生日论命|属相论命|血型论命"));
+    QCOMPARE(
+        popUpEntries(popUp(u"mnuFengshui")).join(u'|'),
+        QStringLiteral("风水常识>|-|家居风水注意几个方位|六大贫贱家居风水|改变运势的装修技巧|"
+                       "通用12种风水方式|求职与家居风水|鼠年家居风水新讲究|七項陽宅应注意事項"));
+    QCOMPARE(popUpEntries(popUp(u"mnuZhouyiShu")).join(u'|'),
+             QStringLiteral("四柱八字排盘|六爻起卦|紫微斗数排盘|梅花易数|-|周易起源|周易全书"));
+    QVERIFY(!popUp(u"mnuFengshuiAiqing"));
+    QVERIFY(!popUp(u"mnuMianxiangAiqingTu"));
+    QVERIFY(!window.findChild<QAction*>(QStringLiteral("SideItem_Xingzuo01")));
+
+    // An entry waiting for its address stays, disabled with the hint, as on the menu bar.
+    unconfigured.set(Setting::ChartServiceHost, QString());
+    TFrmmain bare;
+    auto* chart = bare.findChild<QAction*>(QStringLiteral("SideItem_ZhouyiShu01"));
+    QVERIFY(chart && !chart->isEnabled());
+    QCOMPARE(chart->statusTip(), CatalogueAction(bare, u"ZhouyiShu01")->statusTip());
+}
+
+void CatalogueTests::purposeItemsListTheirComingDays_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("position");
+    int position = 0;
+    for (const CatalogueItem& item : CommandCatalogue()) {
+        if (item.command == OpenDayChooserForPurpose)
+            QTest::newRow(item.id) << QString::fromLatin1(item.id) << position++;
+    }
+    QCOMPARE(position, MenuPurposes().size());
+}
+
+void CatalogueTests::purposeItemsListTheirComingDays()
+{
+    QFETCH(QString, id);
+    QFETCH(int, position);
+    const CatalogueItem& item = *FindCatalogueItem(id);
+    const QString term = QString::fromUtf16(item.argument);
+    // The chooser lists the menu's purposes first, in the menu's order.
+    QCOMPARE(term, MenuPurposes().at(position));
+
+    const ScopedToday today(QDate(2026, 12, 14));
+    TFrmmain window;
+    RunCatalogueCommand(window, id);
+    auto* chooser = window.findChild<DayChooserWindow*>();
+    QVERIFY(chooser && chooser->isVisible());
+    QCOMPARE(chooser->purposeBox->currentText(), term);
+    QVERIFY(chooser->dayRange->isChecked());
+    QCOMPARE(chooser->firstDayEdit->date(), QDate(2026, 12, 14));
+    QCOMPARE(chooser->lastDayEdit->date(), QDate(2027, 1, 12));
+    QCOMPARE(chooser->termNote->text(),
+             ItemCaption(item) + QStringLiteral("：按黄历用语“%1”查找").arg(term));
+    const QList<ChosenDay> days =
+        ChooseDays(BirthConnectionString(), term, {2026, 12, 14}, {2027, 1, 12});
+    QCOMPARE(chooser->dayList->topLevelItemCount(), days.size());
+    QVERIFY(chooser->summary->text().startsWith(
+        QStringLiteral("2026-12-14 至 2027-01-12") +
+        (days.isEmpty() ? QStringLiteral("没有宜") : QStringLiteral("宜")) + term));
+    delete chooser;
+}
+
+// A second 择吉 or 黄道吉日 window must not open exactly over the first and hide it.
+void CatalogueTests::twinWindowsStepAside()
+{
+    TFrmmain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char16_t* id : {u"dxBarButton390", u"dxBarButton319", u"dxBarButton291"}) {
+        const QString item = QString::fromUtf16(id);
+        QList<QWidget*> twins;
+        for (int opening = 0; opening < 3; ++opening) {
+            const QWidgetList before = QApplication::topLevelWidgets();
+            RunCatalogueCommand(window, item);
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (!before.contains(widget) && widget->isVisible())
+                    twins << widget;
+            }
+        }
+        QCOMPARE(twins.size(), 3);
+        const QRect screen = window.screen()->availableGeometry();
+        QSet<QPoint> places;
+        for (QWidget* twin : std::as_const(twins)) {
+            places.insert(twin->pos());
+            QVERIFY2(screen.contains(twin->frameGeometry()), qPrintable(item));
+        }
+        QCOMPARE(places.size(), 3);
+        qDeleteAll(twins);
+    }
 }

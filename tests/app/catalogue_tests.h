@@ -13,7 +13,11 @@ private slots:
     void unplacedMenusHoldTheDescribedItems_data();
     void unplacedMenusHoldTheDescribedItems();
     void hintsAreWhatCommandsAndPeopleRead();
-    void doNothingItemsChangeNothing();
+    void unbuiltItemsAreDisabledWithAHint();
     void updateCommandShowsInfo();
     void sideBarPopsUpTheUnplacedMenus();
+    void sideBarPopUpsListOnlyOfferedItems();
+    void purposeItemsListTheirComingDays_data();
+    void purposeItemsListTheirComingDays();
+    void twinWindowsStepAside();
 };

@@ -1,19 +1,32 @@
 #include "chart_host_tests.h"
 
+#include "app/chart_host.h"
 #include "app/command_catalogue.h"
 #include "app/main_window.h"
 #include "app/settings.h"
-#include "app/web_page_window.h"
+#include "app/web_browser.h"
 #include "core/clock.h"
-#include "pages/chart_page.h"
+#include "pages/bazi_chart_window.h"
 
-#include "web_page_support.h"
-
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimeEdit>
 
-void ChartHostTests::chartItemOpensTheBuiltInPage()
+void ChartHostTests::chartItemsOpenTheBuiltInChart_data()
 {
+    QTest::addColumn<QString>("id");
+    QTest::newRow("周易 menu") << "dxBarButton402";
+    QTest::newRow("算命 menu") << "Suanming03";
+    QTest::newRow("side bar's 周易 menu") << "ZhouyiShu01";
+}
+
+void ChartHostTests::chartItemsOpenTheBuiltInChart()
+{
+    QFETCH(QString, id);
     TemporarySettings settings;
     const ScopedToday today(QDate(2026, 6, 1));
     TFrmmain window;
@@ -22,49 +35,26 @@ void ChartHostTests::chartItemOpensTheBuiltInPage()
     window.subject.BirthDateText = QStringLiteral("1980-05-07");
     window.subject.BirthTimeText = QStringLiteral("时:08");
 
-    QAction* chart = CatalogueAction(window, u"dxBarButton402");
+    QAction* chart = CatalogueAction(window, id);
     QVERIFY(chart->isEnabled());
     const QUrl start(QString::fromUtf16(BuiltInChartHostAddress) + QLatin1String(ChartPagePath));
-    QCOMPARE(ItemHint(*FindCatalogueItem(u"dxBarButton402")), start.toString());
+    QCOMPARE(ItemHint(*FindCatalogueItem(id)), start.toString());
+    QVERIFY(IsBuiltInChartPage(start));
 
     chart->trigger();
-    QPointer<TFrmInterInfo> page = FrmInterInfo.data();
+    QPointer<BaziChartWindow> page = FrmBaziChart.data();
     QVERIFY(page);
+    QVERIFY(page->isVisible());
     QCOMPARE(page->windowTitle(), QStringLiteral("四柱八字排盘"));
-    QCOMPARE(page->startAddress(), start);
-    QWebEngineView& view = *page->EmbeddedWB1;
-    QSignalSpy loads(&view, &QWebEngineView::loadFinished);
-    QVERIFY(WaitForLoad(loads));
-
+    QCOMPARE(page->parentWidget(), &window);
     // The form holds the person of the main window.
-    const QString form = PageText(view);
-    QVERIFY2(form.contains(QStringLiteral("开始排盘")), qPrintable(form));
-    QCOMPARE(EvaluateScript(view, QStringLiteral("document.forms[0].name.value")).toString(),
-             QStringLiteral("欧阳明华"));
-    QCOMPARE(EvaluateScript(view, QStringLiteral("[document.forms[0].y.value, "
-                                                 "document.forms[0].m.value, document.forms[0]"
-                                                 ".d.value, document.forms[0].h.value].join('-')"))
-                 .toString(),
-             QStringLiteral("1980-5-7-8"));
-
-    EvaluateScript(view, QStringLiteral("document.forms[0].querySelector('button').click(); 1"));
-    QVERIFY(WaitForLoad(loads));
-    const QString chartText = PageText(view);
-    QVERIFY2(chartText.contains(QStringLiteral("欧阳明华 乾造（男） 公历 1980年5月7日 08:00")),
-             qPrintable(chartText));
-    QVERIFY(chartText.contains(QStringLiteral("大运")));
-    const QUrl chartUrl = view.url();
-    QVERIFY(chartUrl.hasQuery());
-
-    // 刷新 reloads the chart, 返回 brings back the empty form, 退出 closes.
-    QTest::mouseClick(page->RzBitBtn1, Qt::LeftButton);
-    QVERIFY(WaitForLoad(loads));
-    QCOMPARE(view.url(), chartUrl);
-    QVERIFY(PageText(view).contains(QStringLiteral("大运")));
-    QTest::mouseClick(page->RzBitBtn2, Qt::LeftButton);
-    QVERIFY(WaitForLoad(loads));
-    QCOMPARE(view.url(), start);
-    QVERIFY(PageText(view).contains(QStringLiteral("开始排盘")));
-    QTest::mouseClick(page->RzBitBtn3, Qt::LeftButton);
+    QCOMPARE(page->NameEdit->text(), QStringLiteral("欧阳明华"));
+    QCOMPARE(page->BirthDateEdit->date(), QDate(1980, 5, 7));
+    QCOMPARE(page->BirthTimeEdit->time(), QTime(8, 0));
+    QTest::mouseClick(page->drawButton, Qt::LeftButton);
+    QVERIFY(page->chartArea->toPlainText().contains(QStringLiteral("大运")));
+    // Our own chart needs no browser.
+    QVERIFY(!page->findChild<WebBrowser*>());
+    page->close();
     QTRY_VERIFY(page.isNull());
 }

@@ -6,5 +6,6 @@ class ChartHostTests : public QObject
 {
     Q_OBJECT
 private slots:
-    void chartItemOpensTheBuiltInPage();
+    void chartItemsOpenTheBuiltInChart_data();
+    void chartItemsOpenTheBuiltInChart();
 };

@@ -7,6 +7,7 @@
 #include "app/exit_question.h"
 #include "app/main_window.h"
 #include "app/settings.h"
+#include "test_support.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -110,7 +111,7 @@ void ExitQuestionTests::hiddenCheckBoxLeavesNoRow()
     TFrmMsG plain;
     QVERIFY(offering.CheckBox1->isVisibleTo(&offering));
     QVERIFY(!plain.CheckBox1->isVisibleTo(&plain));
-    QCOMPARE(plain.width(), offering.width());
+    QVERIFY(plain.width() <= offering.width());
     QVERIFY(plain.height() < offering.height());
     plain.show();
     const int questionBottom =
@@ -118,30 +119,14 @@ void ExitQuestionTests::hiddenCheckBoxLeavesNoRow()
     QVERIFY(plain.Button1->y() - questionBottom <= 12);
 }
 
-// The key is created when it is missing; a start page that cannot be written is said by the
-// general error report, and the question stays.
-void ExitQuestionTests::startPageKeyAndWriteFailure()
+// The key is created when it is missing, as the registry call creates it.
+void ExitQuestionTests::startPageKeyIsCreated()
 {
     TemporarySettings settings;
     QVERIFY(!QFile::exists(settings.startPageFile()));
-    {
-        TFrmMsG dialog;
-        QVERIFY(QFile::exists(settings.startPageFile()));
-        QCOMPARE(ReadStartPage(), QString());
-    }
-
-    QVERIFY(QFile::remove(settings.startPageFile()));
-    QVERIFY(QDir().mkpath(settings.startPageFile())); // a folder where the file should be
-    MessageRecorder recorder;
     TFrmMsG dialog;
-    dialog.show();
-    QVERIFY(dialog.CheckBox1->isChecked());
-    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-    QCOMPARE(recorder.errors.size(), 1);
-    QVERIFY(
-        recorder.errors.front().startsWith(QStringLiteral("浏览器首页未能设为 ") + webDirectory));
-    QVERIFY(dialog.isVisible());
-    QVERIFY(!dialog.answer);
+    QVERIFY(QFile::exists(settings.startPageFile()));
+    QCOMPARE(ReadStartPage(), QString());
 }
 
 void ExitQuestionTests::noAndOtherWaysOutWriteNothing()
@@ -221,4 +206,53 @@ void ExitQuestionTests::answerSeamAnswersWithoutADialog()
     QVERIFY(!ExitConfirm());
     TFrmMsG::setNextAnswer(true);
     QVERIFY(ExitConfirm());
+}
+
+// Only a web address is ever written, and the box names the host it would write.
+// clang-format off
+void ExitQuestionTests::boxNamesTheConfiguredAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("caption"); // empty: no box
+    QTest::addColumn<QString>("written");
+    QTest::newRow("the built-in web directory") << webDirectory << "设2345万能网址大全为首页" << webDirectory;
+    QTest::newRow("another web directory") << "https://nav.example.org/home" << "设nav.example.org为首页" << "https://nav.example.org/home";
+    QTest::newRow("without a scheme") << "nav.example.org" << "设nav.example.org为首页" << "http://nav.example.org";
+    QTest::newRow("a local file") << "file:///etc/passwd" << "" << "";
+    QTest::newRow("a script") << "javascript:alert(1)" << "" << "";
+}
+// clang-format on
+
+void ExitQuestionTests::boxNamesTheConfiguredAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, caption);
+    QFETCH(QString, written);
+    TemporarySettings settings;
+    settings.set(Setting::StartPageAddress, address);
+    TFrmMsG dialog;
+    QCOMPARE(dialog.CheckBox1->isVisibleTo(&dialog), !caption.isEmpty());
+    if (!caption.isEmpty())
+        QCOMPARE(dialog.CheckBox1->text(), caption);
+    dialog.Button1->click();
+    QVERIFY(dialog.answer);
+    QCOMPARE(ReadStartPage(), written);
+}
+
+void ExitQuestionTests::startPageThatCannotBeWrittenKeepsTheQuestion()
+{
+    MessageRecorder recorder;
+    TemporarySettings settings;
+    QVERIFY(QDir().mkdir(settings.startPageFile())); // no file can be written there
+    TFrmMsG dialog;
+    dialog.show();
+    QVERIFY(dialog.CheckBox1->isChecked());
+    dialog.Button1->click();
+    QCOMPARE(recorder.infos, QStringList{"未能设置浏览器首页：首页设置无法保存。"});
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.answer);
+    // Without the box the program can still be left.
+    QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
+    dialog.Button1->click();
+    QVERIFY(dialog.answer);
 }

@@ -12,9 +12,12 @@ private slots:
     void yesWritesTheStartPageOnlyWhenChecked_data();
     void yesWritesTheStartPageOnlyWhenChecked();
     void hiddenCheckBoxLeavesNoRow();
-    void startPageKeyAndWriteFailure();
+    void startPageKeyIsCreated();
     void noAndOtherWaysOutWriteNothing();
     void everyWayOutAsksOnce_data();
     void everyWayOutAsksOnce();
     void answerSeamAnswersWithoutADialog();
+    void boxNamesTheConfiguredAddress_data();
+    void boxNamesTheConfiguredAddress();
+    void startPageThatCannotBeWrittenKeepsTheQuestion();
 };

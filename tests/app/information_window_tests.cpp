@@ -4,10 +4,13 @@
 
 #include "app/about_box.h"
 #include "app/command_catalogue.h"
+#include "app/entertainment_notice.h"
 #include "app/help.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/service_window.h"
 #include "app/settings.h"
+#include "app/web_browser.h"
 #include "app/web_page_window.h"
 
 #include <QAction>
@@ -19,7 +22,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 
 namespace {
 
@@ -86,6 +88,7 @@ void InformationWindowTests::aboutBoxFromMenuAndButton()
             QCOMPARE(about->Label1->text(), QStringLiteral("Moravel"));
             QVERIFY(about->Label2->text().contains(QString::fromLatin1(qVersion())));
             QCOMPARE(about->Label3->text(), LicenceText());
+            QCOMPARE(about->Label6->text(), EntertainmentNotice());
             QVERIFY(about->Label4->text().contains(QStringLiteral("12345")));
             QVERIFY(about->Label4->text().contains(
                 QStringLiteral("<a href=\"mailto:help@example.org\">help@example.org</a>")));
@@ -137,6 +140,10 @@ void InformationWindowTests::webPageWindowReturnsToItsStartAddress()
     QCOMPARE(page->size(), QSize(720, 540));
     QVERIFY(!page->isModal());
     QTRY_COMPARE_WITH_TIMEOUT(page->EmbeddedWB1->url(), start, 20000);
+    // The first page started the engine, in a module of its own.
+    QVERIFY(WebEngineLoaded());
+    QVERIFY(page->EmbeddedWB1->engineView());
+    QCOMPARE(page->EmbeddedWB1->engineView()->metaObject()->className(), "QWebEngineView");
 
     page->EmbeddedWB1->load(next);
     QTRY_COMPARE_WITH_TIMEOUT(page->EmbeddedWB1->url(), next, 20000);
@@ -271,6 +278,20 @@ void InformationWindowTests::otherProductsFillTheirMenu()
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl(QStringLiteral("https://b.example/x"))});
 }
 
+void InformationWindowTests::helpReadsOnlyPagesOfItsSize()
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("big.html")), QByteArray(2 * 1024 * 1024, 'x'));
+    QDir(folder.path()).mkdir(QStringLiteral("folder.html"));
+    HelpBrowser browser;
+    for (const char* page : {"big.html", "folder.html", "missing.html"}) {
+        browser.setSource(QUrl::fromLocalFile(folder.filePath(QLatin1String(page))));
+        QVERIFY2(browser.toPlainText().startsWith(
+                     QStringLiteral("找不到帮助页“%1”").arg(QLatin1String(page))),
+                 page);
+    }
+}
+
 void InformationWindowTests::helpOpensOurPagesWithoutCompiledHelp()
 {
     QVERIFY2(QFile::exists(HelpIndexFile()), qPrintable(HelpIndexFile()));
@@ -279,11 +300,40 @@ void InformationWindowTests::helpOpensOurPagesWithoutCompiledHelp()
     QDir::setCurrent(folder.path());
     TFrmmain window;
     RunCatalogueCommand(window, u"dxBarButton50");
-    QPointer<TFrmInterInfo> page = FrmInterInfo.data();
-    QVERIFY(page);
-    QCOMPARE(page->startAddress(), QUrl::fromLocalFile(HelpIndexFile()));
+    QPointer<HelpWindow> help = FrmHelp.data();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(help->windowTitle(), QStringLiteral("帮助主题"));
+    QCOMPARE(help->Browser->source(), QUrl::fromLocalFile(HelpIndexFile()));
+    QCOMPARE(help->titleLabel->text(), QStringLiteral("Moravel 帮助"));
+    // The page's own banner is left to the window; its text and links are there.
+    const QString index = help->Browser->toPlainText();
+    QVERIFY(!index.startsWith(QStringLiteral("Moravel 帮助")));
+    QVERIFY2(index.contains(QStringLiteral("怎样使用")), qPrintable(index));
+    QVERIFY(!help->BackButton->isEnabled() && !help->ForwardButton->isEnabled());
+
+    // A link to another page stays in the window; 后退, 前进 and 目录 move through them.
+    help->Browser->setSource(QUrl(QStringLiteral("settings.html")));
+    QCOMPARE(help->Browser->source().fileName(), QStringLiteral("settings.html"));
+    QCOMPARE(help->titleLabel->text(), QStringLiteral("设置文件"));
+    QVERIFY(help->Browser->toPlainText().contains(QStringLiteral("ChartServiceHost")));
+    QVERIFY(help->BackButton->isEnabled());
+    QTest::mouseClick(help->BackButton, Qt::LeftButton);
+    QCOMPARE(help->Browser->source().fileName(), QStringLiteral("index.html"));
+    QVERIFY(help->ForwardButton->isEnabled());
+    QTest::mouseClick(help->ForwardButton, Qt::LeftButton);
+    QTest::mouseClick(help->HomeButton, Qt::LeftButton);
+    QCOMPARE(help->Browser->source().fileName(), QStringLiteral("index.html"));
+
+    // 帮助中心 opens a second window beside the first; Esc and 关闭 close them.
     QTest::mouseClick(window.RzButton2, Qt::LeftButton);
-    QVERIFY(FrmInterInfo && FrmInterInfo != page);
+    QPointer<HelpWindow> second = FrmHelp.data();
+    QVERIFY(second && second != help);
+    QCOMPARE(second->frameGeometry().topLeft(), help->frameGeometry().topLeft() + QPoint(24, 24));
+    QTest::keyClick(second->Browser, Qt::Key_Escape);
+    QTRY_VERIFY(second.isNull());
+    QTest::mouseClick(help->CloseButton, Qt::LeftButton);
+    QTRY_VERIFY(help.isNull());
 
     // Where the compiled help lies in the current folder, the desktop gets it.
     writeFile(folder.filePath(QStringLiteral("RUdadi.chm")), "ITSF");
@@ -294,4 +344,25 @@ void InformationWindowTests::helpOpensOurPagesWithoutCompiledHelp()
                  QList<QUrl>{QUrl::fromLocalFile(folder.filePath(QStringLiteral("RUdadi.chm")))});
     }
     QDir::setCurrent(before);
+}
+
+void InformationWindowTests::entertainmentNoticeOnTheFirstStartAndTheHelp()
+{
+    QVERIFY(EntertainmentNotice().contains(QStringLiteral("仅供娱乐")));
+    {
+        TemporarySettings settings; // a user who never started Moravel
+        TFrmmain first;
+        first.show();
+        QCOMPARE(first.statusBar()->currentMessage(), EntertainmentNotice());
+        // The message stands alone, not over the welcome line.
+        QVERIFY(!first.findChild<QLabel*>(QStringLiteral("RzStatusPane1"))->isVisible());
+        QVERIFY(EntertainmentNoticeShown());
+        TFrmmain second;
+        QCOMPARE(second.statusBar()->currentMessage(), QString());
+    }
+
+    // The help's first page says the same sentence.
+    QFile index(HelpIndexFile());
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(index.readAll()).contains(EntertainmentNotice()));
 }

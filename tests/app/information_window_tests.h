@@ -15,5 +15,7 @@ private slots:
     void unconfiguredLinksAreDisabledWithAHint_data();
     void unconfiguredLinksAreDisabledWithAHint();
     void otherProductsFillTheirMenu();
+    void helpReadsOnlyPagesOfItsSize();
     void helpOpensOurPagesWithoutCompiledHelp();
+    void entertainmentNoticeOnTheFirstStartAndTheHelp();
 };

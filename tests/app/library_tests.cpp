@@ -1,10 +1,14 @@
 #include "library_tests.h"
 
+#include "app_test_support.h"
+
 #include "app/command_catalogue.h"
 #include "app/main_window.h"
 #include "app/page_commands.h"
+#include "app/settings.h"
 #include "pages/article_library_window.h"
 #include "pages/article_window.h"
+#include "pages/library_widgets.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -109,7 +113,7 @@ void LibraryTests::libraryShowsWhatTheMenuItemShows()
     QVERIFY(library);
     library->showArticle(*code);
     QCOMPARE(library->currentCode(), *code);
-    QCOMPARE(library->titleLabel->text(), FrmNote->windowTitle());
+    QCOMPARE(library->titleLabel->fullText(), FrmNote->windowTitle());
     QCOMPARE(library->articleBox->toPlainText(), FrmNote->RzMemo1->toPlainText());
 }
 
@@ -120,7 +124,52 @@ void LibraryTests::typingFindsAClassicByItsName()
     QVERIFY(library);
     TypeText(library->searchField, QStringLiteral("冰鉴"));
     QCOMPARE(library->currentCode(), QStringLiteral("神曾国藩冰鉴"));
-    QCOMPARE(library->titleLabel->text(), QStringLiteral("冰鉴"));
+    QCOMPARE(library->titleLabel->fullText(), QStringLiteral("冰鉴"));
     QVERIFY(library->articleBox->extraSelections().size() >= 2);
-    QVERIFY(library->countLabel->text().startsWith(QStringLiteral("找到")));
+    QVERIFY(library->countLabel->fullText().startsWith(QStringLiteral("找到")));
+}
+
+// Labels show what the user types and what the settings and data files hold as text: markup
+// there would load pictures (a FIFO, /dev/zero) or change what the window shows.
+void LibraryTests::labelsShowUserAndDataTextAsText_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("the library's search") << "library";
+    QTest::newRow("the about box's contact lines") << "about";
+    QTest::newRow("the service window's contact lines") << "service";
+    QTest::newRow("the net-name reading") << "netname";
+}
+
+void LibraryTests::labelsShowUserAndDataTextAsText()
+{
+    QFETCH(QString, window);
+    // Upper case: the net-name field turns letters into capitals as they are typed.
+    const QString hostile = QStringLiteral("<IMG SRC=X>");
+    TemporarySettings settings;
+    settings.set(Setting::SupportPhone, hostile);
+    settings.set(Setting::QQNumber, hostile);
+    TFrmmain main;
+    int showing = 0;
+    if (window == u"library") {
+        ArticleLibraryWindow* library = openFromSideBar(main);
+        QVERIFY(library);
+        TypeText(library->searchField, hostile);
+        showing = LabelsShowingAsText(hostile);
+    } else {
+        const char16_t* command = window == u"about"     ? u"dxBarButton45"
+                                  : window == u"service" ? u"dxBarButton53"
+                                                         : u"dxBarButton82";
+        WhenModalShows([&](QWidget* modal) {
+            if (window == u"netname") {
+                auto* field = modal->findChild<QLineEdit*>(QStringLiteral("edtmun"));
+                QVERIFY(field);
+                TypeText(field, hostile);
+                QTest::keyClick(field, Qt::Key_Return);
+            }
+            showing = LabelsShowingAsText(hostile);
+        });
+        RunCatalogueCommand(main, command);
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(showing > 0);
 }

@@ -11,4 +11,6 @@ private slots:
     void libraryShowsWhatTheMenuItemShows_data();
     void libraryShowsWhatTheMenuItemShows();
     void typingFindsAClassicByItsName();
+    void labelsShowUserAndDataTextAsText_data();
+    void labelsShowUserAndDataTextAsText();
 };

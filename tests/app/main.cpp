@@ -1,5 +1,6 @@
 #include "catalogue_tests.h"
 #include "chart_host_tests.h"
+#include "command_walk_tests.h"
 #include "exit_question_tests.h"
 #include "information_window_tests.h"
 #include "library_tests.h"
@@ -12,12 +13,9 @@
 #include "test_support.h"
 
 #include "app/settings.h"
-#include "pages/chart_scheme.h"
 
 int main(int argc, char** argv)
 {
-    // The built-in chart host's scheme, as the program registers it before its application.
-    RegisterChartScheme();
     // No test reads or writes the settings and start page of the person running them.
     TemporarySettings settings;
     MainWindowTests mainWindow;
@@ -32,8 +30,9 @@ int main(int argc, char** argv)
     PersonPanelTests personPanel;
     ChartHostTests chartHost;
     LibraryTests library;
+    CommandWalkTests commandWalk;
     return RunTestObjects(argc, argv,
                           {&mainWindow, &catalogue, &pageCommands, &settingsTests, &exitQuestion,
                            &resultFiles, &informationWindows, &personPanel, &chartHost,
-                           &promotionList, &promotionPanel, &library});
+                           &promotionList, &promotionPanel, &library, &commandWalk});
 }

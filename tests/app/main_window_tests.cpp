@@ -5,8 +5,10 @@
 #include "app/command_catalogue.h"
 #include "app/main_window.h"
 #include "app/panels.h"
+#include "app/person_panel.h"
 #include "app/promotion_panel.h"
 #include "app/result_view.h"
+#include "app/web_browser.h"
 #include "calendar/almanac_dialog.h"
 #include "calendar/date_win.h"
 #include "calendar/day_chooser_window.h"
@@ -21,9 +23,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QOpenGLContext>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -32,9 +36,30 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QTimer>
-#include <QWebEngineView>
 
 #include <functional>
+
+void MainWindowTests::startUpLeavesTheWebEngineAndPersonPanelForLater()
+{
+    // This runs first in the program, as the main window starts in the program's own run.
+    TFrmmain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!WebEngineLoaded());
+#ifdef Q_OS_LINUX
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("WebEngine"));
+#endif
+    QVERIFY(!window.findChild<PersonPanel*>());
+    QVERIFY(!QOpenGLContext::globalShareContext());
+
+    // The panel is made when it is first shown, over the work area.
+    window.showPersonPanel();
+    PersonPanel* panel = window.findChild<PersonPanel*>();
+    QVERIFY(panel && panel == window.personPanel() && panel->isVisible());
+    QCOMPARE(panel->geometry(), window.RzPanel4->rect());
+}
 
 void MainWindowTests::windowHasItsLayout()
 {
@@ -69,7 +94,7 @@ void MainWindowTests::windowHasItsLayout()
     }
 
     for (const char* name : {"EmbeddedWB1", "EmbeddedWB2"}) {
-        auto* browser = window.findChild<QWebEngineView*>(QLatin1String(name));
+        auto* browser = window.findChild<WebBrowser*>(QLatin1String(name));
         QVERIFY(browser);
         QVERIFY(!browser->isVisible());
     }

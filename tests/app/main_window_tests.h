@@ -6,6 +6,7 @@ class MainWindowTests : public QObject
 {
     Q_OBJECT
 private slots:
+    void startUpLeavesTheWebEngineAndPersonPanelForLater();
     void windowHasItsLayout();
     void windowOpensCentredOnTheScreen();
     void resultPaneIsHiddenReadOnlyAndQuiet();

@@ -4,6 +4,9 @@
 #include "app/main_window.h"
 #include "app/page_commands.h"
 #include "data/lookups.h"
+#include "divination/liuyao_window.h"
+#include "divination/meihua_window.h"
+#include "divination/ziwei_window.h"
 #include "pages/article_window.h"
 #include "pages/dream_windows.h"
 #include "pages/gender_chart_window.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -173,7 +177,7 @@ void PageCommandTests::sideBarOffersTheArticlesInNoMenu()
     TFrmmain window;
     auto* link = window.findChild<QPushButton*>(QStringLiteral("SideLink_grpMingli"));
     QVERIFY(link);
-    auto* menu = window.findChild<QMenu*>(QStringLiteral("grpMingli"));
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("SidePopup_grpMingli"));
     QVERIFY(menu);
     QStringList captions;
     for (QAction* action : menu->actions())
@@ -230,4 +234,45 @@ void PageCommandTests::dreamItemsOpenTheDreamBook()
     menu->actions().at(0)->trigger();
     QCOMPARE(DreamSearch.data(), search);
     QCOMPARE(search->searchField->text(), QStringLiteral("掉牙"));
+}
+
+// The 周易 menu of the bar and the side bar's 周易 pop-up open the same three charts, each a new
+// window in front of the main window with the person's name in its form.
+void PageCommandTests::divinationItemsOpenTheirCharts_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("title");
+    for (const char* id : {"dxBarButton408", "ZhouyiShu03"})
+        QTest::newRow(id) << id << "六爻起卦";
+    for (const char* id : {"dxBarButton413", "ZhouyiShu07"})
+        QTest::newRow(id) << id << "紫微斗数排盘";
+    for (const char* id : {"dxBarButton412", "ZhouyiShu08"})
+        QTest::newRow(id) << id << "梅花易数";
+}
+
+void PageCommandTests::divinationItemsOpenTheirCharts()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, title);
+    TFrmmain window;
+    window.subject.Surname = QStringLiteral("欧阳");
+    window.subject.GivenName = QStringLiteral("明华");
+    QAction* item = CatalogueAction(window, id);
+    QVERIFY(item && item->isEnabled());
+    for (int click = 1; click <= 2; ++click) {
+        item->trigger();
+        QList<ChartWindow*> charts;
+        for (ChartWindow* chart : openWindows<ChartWindow>()) {
+            if (chart->windowTitle() == title)
+                charts << chart;
+        }
+        QCOMPARE(charts.size(), click);
+    }
+    QPointer<ChartWindow> chart = window.findChild<ChartWindow*>();
+    QVERIFY(chart && chart->parentWidget() == &window);
+    QCOMPARE(chart->findChild<QLineEdit*>(QStringLiteral("nameField"))->text(),
+             QStringLiteral("欧阳明华"));
+    for (ChartWindow* each : window.findChildren<ChartWindow*>())
+        each->close();
+    QTRY_VERIFY(chart.isNull());
 }

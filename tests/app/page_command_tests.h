@@ -17,4 +17,6 @@ private slots:
     void sideBarOffersTheArticlesInNoMenu();
     void everyArticleItemFindsItsArticle();
     void dreamItemsOpenTheDreamBook();
+    void divinationItemsOpenTheirCharts_data();
+    void divinationItemsOpenTheirCharts();
 };

@@ -5,6 +5,7 @@
 #include "app/panels.h"
 #include "app/person_panel.h"
 #include "app/result_view.h"
+#include "app/web_browser.h"
 #include "core/gbk_text.h"
 #include "core/result_pane.h"
 #include "readings/personal_readings.h"
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
-#include <QWebEngineView>
 
 // The window reads the program's own data files: 欧阳明华 counts 歐 15, 陽 17, 明 8, 華 14.
 
@@ -60,7 +60,7 @@ void PersonPanelTests::typingFillsTheSubjectAndReadingsWriteThePane()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.showPersonPanel();
-    PersonPanel& panel = *window.personPanel;
+    PersonPanel& panel = *window.personPanel();
     QVERIFY(panel.isVisible());
     enterPerson(panel, QStringLiteral("欧阳"), QStringLiteral("明华"), QStringLiteral("1980-05-07"),
                 8, QStringLiteral("A型"));
@@ -112,7 +112,7 @@ void PersonPanelTests::nameFieldsKeepOnlyChineseText()
 {
     TFrmmain window;
     window.showPersonPanel();
-    PersonPanel& panel = *window.personPanel;
+    PersonPanel& panel = *window.personPanel();
     typeText(panel.NameA, QStringLiteral("a王 1"));
     QCOMPARE(panel.NameA->text(), QStringLiteral("王"));
     QTest::keyClick(panel.NameA, Qt::Key_Backspace);
@@ -161,7 +161,7 @@ void PersonPanelTests::inputFaultsAreShownAndWriteNothing()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.showPersonPanel();
-    PersonPanel& panel = *window.personPanel;
+    PersonPanel& panel = *window.personPanel();
     enterPerson(panel, surname, QStringLiteral("明"), date, hour, QString());
     QTest::mouseClick(panel.readingButton(reading), Qt::LeftButton);
     QCOMPARE(recorder.infos, QStringList{message});
@@ -180,7 +180,7 @@ void PersonPanelTests::everyReadingHasAnEnabledButton()
                                "身体保健", "五大建议", "星座缺陷"};
     QSet<QString> names;
     for (int i = 0; i < PersonReadingCount; ++i) {
-        const QPushButton* button = window.personPanel->readingButton(PersonReading(i));
+        const QPushButton* button = window.personPanel()->readingButton(PersonReading(i));
         QVERIFY(button);
         QCOMPARE(button->text(), captions[i]);
         names.insert(button->objectName());
@@ -238,9 +238,9 @@ void PersonPanelTests::buttonAndMenuItemWriteTheirReading()
     TFrmmain window;
     window.show();
     window.showPersonPanel();
-    enterPerson(*window.personPanel, QStringLiteral("张"), QStringLiteral("三"),
+    enterPerson(*window.personPanel(), QStringLiteral("张"), QStringLiteral("三"),
                 QStringLiteral("1980-05-07"), 8, QStringLiteral("AB型"));
-    QTest::mouseClick(window.personPanel->readingButton(reading), Qt::LeftButton);
+    QTest::mouseClick(window.personPanel()->readingButton(reading), Qt::LeftButton);
     QVERIFY(window.resultView->isVisible());
     QCOMPARE(window.RzMemo1->toPlainText(), expected.join(u'\n'));
 
@@ -283,19 +283,19 @@ void PersonPanelTests::panelAndPaneLieOverTheCentreBrowser()
     const QRect browserPlace = window.EmbeddedWB1->geometry();
     window.showPersonPanel();
     QCOMPARE(window.RzPanel4->size(), QSize(616, 410)); // the panel fits without growing it
-    QCOMPARE(window.personPanel->geometry(), window.RzPanel4->rect());
-    QVERIFY(above(window.personPanel, window.EmbeddedWB1));
-    QVERIFY(above(window.personPanel, window.Image15));
+    QCOMPARE(window.personPanel()->geometry(), window.RzPanel4->rect());
+    QVERIFY(above(window.personPanel(), window.EmbeddedWB1));
+    QVERIFY(above(window.personPanel(), window.Image15));
 
     window.ShowResultPane();
     QCOMPARE(window.resultView->geometry(), window.RzPanel4->rect());
     QVERIFY(above(window.resultView, window.EmbeddedWB1));
-    QVERIFY(!window.personPanel->isVisible());
+    QVERIFY(!window.personPanel()->isVisible());
 
     // Closing the panel shows again what lay under it, untouched.
     QTest::mouseClick(window.resultView->backButton, Qt::LeftButton);
-    QTest::mouseClick(window.personPanel->CloseButton, Qt::LeftButton);
-    QVERIFY(!window.personPanel->isVisible() && !window.resultView->isVisible());
+    QTest::mouseClick(window.personPanel()->CloseButton, Qt::LeftButton);
+    QVERIFY(!window.personPanel()->isVisible() && !window.resultView->isVisible());
     QVERIFY(window.Image15->isVisible());
     QCOMPARE(window.EmbeddedWB1->geometry(), browserPlace);
 }
@@ -310,22 +310,22 @@ void PersonPanelTests::sideBarAndNamingMenuReachThePanel()
     QVERIFY(link);
     QVERIFY(link->text().contains(QStringLiteral("个人测算")));
     QTest::mouseClick(link, Qt::LeftButton);
-    QVERIFY(window.personPanel->isVisible());
-    QCOMPARE(QApplication::focusWidget(), window.personPanel->NameA);
-    QTest::mouseClick(window.personPanel->CloseButton, Qt::LeftButton);
+    QVERIFY(window.personPanel()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window.personPanel()->NameA);
+    QTest::mouseClick(window.personPanel()->CloseButton, Qt::LeftButton);
 
     // With nobody entered, 姓名分析 of 起名(&Q) brings the panel and says what is missing.
     QAction* analysis = CatalogueAction(window, u"Qiming04");
     QCOMPARE(analysis->text(), QStringLiteral("姓名分析"));
     analysis->trigger();
-    QVERIFY(window.personPanel->isVisible());
+    QVERIFY(window.personPanel()->isVisible());
     QCOMPARE(recorder.infos, QStringList{"请输入姓氏！"});
     QVERIFY(!window.RzMemo1->isVisible());
 
     // Once entered, the menu items read the person the panel holds.
-    enterPerson(*window.personPanel, QStringLiteral("欧阳"), QStringLiteral("明华"),
+    enterPerson(*window.personPanel(), QStringLiteral("欧阳"), QStringLiteral("明华"),
                 QStringLiteral("1980-05-07"), 8, QString());
-    QTest::mouseClick(window.personPanel->CloseButton, Qt::LeftButton);
+    QTest::mouseClick(window.personPanel()->CloseButton, Qt::LeftButton);
     CatalogueAction(window, u"Qiming05")->trigger();
     QVERIFY(window.RzMemo1->isVisible());
     QVERIFY(paneLines(window).front().startsWith(QStringLiteral("欧阳明华，您的三才为木土木")));

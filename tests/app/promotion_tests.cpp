@@ -6,6 +6,7 @@
 #include "app/promotion_panel.h"
 #include "app/result_view.h"
 #include "app/settings.h"
+#include "app/web_browser.h"
 #include "local_http_server.h"
 
 #include <QElapsedTimer>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -45,10 +45,10 @@ public:
         banner->setGeometry(0, 0, 792, 84);
         auto* work = new QWidget(&window);
         work->setGeometry(176, 84, 616, 410);
-        centre = new QWebEngineView(work);
+        centre = new WebBrowser(work);
         centre->setGeometry(2, 2, 595, 359);
         centre->hide();
-        bannerBrowser = new QWebEngineView(banner);
+        bannerBrowser = new WebBrowser(banner);
         bannerBrowser->setGeometry(-12, -16, 803, 107);
         bannerBrowser->hide();
         list = new QPlainTextEdit(work);
@@ -76,8 +76,8 @@ public:
     }
 
     QWidget window;
-    QWebEngineView* centre = nullptr;
-    QWebEngineView* bannerBrowser = nullptr;
+    WebBrowser* centre = nullptr;
+    WebBrowser* bannerBrowser = nullptr;
     QPlainTextEdit* list = nullptr;
     PromotionPanel* panel = nullptr;
 };
@@ -190,35 +190,38 @@ void PromotionListTests::linesForABrowser_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<PromoLineUse>("use");
     QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("address");
     const auto other = PromoLineUse::OtherKind;
     const auto skip = PromoLineUse::Skip;
     const auto show = PromoLineUse::Show;
-    QTest::newRow("shown") << "1>5>http://a.example/x" << show << 5;
-    QTest::newRow("https, any case") << "1>7>HTTPS://A.example/" << show << 7;
-    QTest::newRow("blanks around the line") << "  1>5>http://a/  " << show << 5;
-    QTest::newRow("display time 0") << "1>0>http://a/" << show << 0;
-    QTest::newRow("longest display time") << "1>2147483>http://a/" << show << 2147483;
-    QTest::newRow("leading zeros") << "1>007>http://a/" << show << 7;
-    QTest::newRow("the other kind") << "0>5>http://a/" << other << 0;
-    QTest::newRow("kinds compare exactly") << "01>5>http://a/" << other << 0;
-    QTest::newRow("kind with a blank") << "1 >5>http://a/" << other << 0;
-    QTest::newRow("no >") << "1" << other << 0;
-    QTest::newRow("javascript") << "1>5>javascript:alert(1)" << other << 0;
-    QTest::newRow("JavaScript") << "1>5>JavaScript:alert(1)" << other << 0;
-    QTest::newRow("file") << "1>5>file:///etc/passwd" << other << 0;
-    QTest::newRow("data") << "1>5>data:text/html,<b>x</b>" << other << 0;
-    QTest::newRow("ftp") << "1>5>ftp://a/" << other << 0;
-    QTest::newRow("not a number") << "1>five>http://a/" << skip << 0;
-    QTest::newRow("negative") << "1>-5>http://a/" << skip << 0;
-    QTest::newRow("fraction") << "1>2.5>http://a/" << skip << 0;
-    QTest::newRow("blank inside the time") << "1> 5>http://a/" << skip << 0;
-    QTest::newRow("no display time") << "1>>http://a/" << skip << 0;
-    QTest::newRow("display time too long for a timer") << "1>2147484>http://a/" << skip << 0;
-    QTest::newRow("no scheme") << "1>5>www.x.com" << skip << 0;
-    QTest::newRow("scheme-relative") << "1>5>//a/p" << skip << 0;
-    QTest::newRow("http without host") << "1>5>http:/p" << skip << 0;
-    QTest::newRow("no address") << "1>5>" << skip << 0;
-    QTest::newRow("bad host") << "1>5>http://a b/" << skip << 0;
+    QTest::newRow("shown") << "1>5>http://a.example/x" << show << 5 << "http://a.example/x";
+    QTest::newRow("https, any case") << "1>7>HTTPS://A.example/" << show << 7 << "HTTPS://A.example/";
+    QTest::newRow("blanks around the line") << "  1>5>http://a/  " << show << 5 << "http://a/";
+    QTest::newRow("display time 0") << "1>0>http://a/" << show << 0 << "http://a/";
+    QTest::newRow("longest display time") << "1>2147483>http://a/" << show << 2147483 << "http://a/";
+    QTest::newRow("leading zeros") << "1>007>http://a/" << show << 7 << "http://a/";
+    QTest::newRow("the other kind") << "0>5>http://a/" << other << 0 << "";
+    QTest::newRow("kinds compare exactly") << "01>5>http://a/" << other << 0 << "";
+    QTest::newRow("kind with a blank") << "1 >5>http://a/" << other << 0 << "";
+    QTest::newRow("no >") << "1" << other << 0 << "";
+    QTest::newRow("javascript") << "1>5>javascript:alert(1)" << other << 0 << "";
+    QTest::newRow("JavaScript") << "1>5>JavaScript:alert(1)" << other << 0 << "";
+    QTest::newRow("file") << "1>5>file:///etc/passwd" << other << 0 << "";
+    QTest::newRow("data") << "1>5>data:text/html,<b>x</b>" << other << 0 << "";
+    QTest::newRow("ftp") << "1>5>ftp://a/" << other << 0 << "";
+    QTest::newRow("not a number") << "1>five>http://a/" << skip << 0 << "";
+    QTest::newRow("negative") << "1>-5>http://a/" << skip << 0 << "";
+    QTest::newRow("fraction") << "1>2.5>http://a/" << skip << 0 << "";
+    QTest::newRow("blank inside the time") << "1> 5>http://a/" << skip << 0 << "";
+    QTest::newRow("no display time") << "1>>http://a/" << skip << 0 << "";
+    QTest::newRow("display time too long for a timer") << "1>2147484>http://a/" << skip << 0 << "";
+    QTest::newRow("no scheme is http") << "1>5>www.x.com/ad.htm" << show << 5 << "http://www.x.com/ad.htm";
+    QTest::newRow("a host and port without scheme") << "1>5>localhost:8080/ad" << show << 5 << "http://localhost:8080/ad";
+    QTest::newRow("mailto") << "1>5>mailto:a@b.example" << other << 0 << "";
+    QTest::newRow("scheme-relative") << "1>5>//a/p" << skip << 0 << "";
+    QTest::newRow("http without host") << "1>5>http:/p" << skip << 0 << "";
+    QTest::newRow("no address") << "1>5>" << skip << 0 << "";
+    QTest::newRow("bad host") << "1>5>http://a b/" << skip << 0 << "";
 }
 // clang-format on
 
@@ -227,12 +230,13 @@ void PromotionListTests::linesForABrowser()
     QFETCH(QString, line);
     QFETCH(PromoLineUse, use);
     QFETCH(int, seconds);
+    QFETCH(QString, address);
     const PromoPage page = ReadPromoLine(line, u"1");
     QCOMPARE(page.use, use);
     if (use == PromoLineUse::Show) {
         QCOMPARE(page.seconds, seconds);
         QVERIFY(page.address.scheme() == u"http" || page.address.scheme() == u"https");
-        QCOMPARE(page.address, QUrl(PromoLineField(line, 2).value()));
+        QCOMPARE(page.address, QUrl(address));
     }
 }
 
@@ -309,6 +313,39 @@ void PromotionPanelTests::failedFetchHidesBoth()
     host.panel->Timer2Timer();
     QCOMPARE(host.centre->url(), QUrl());
     QCOMPARE(host.bannerBrowser->url(), QUrl());
+}
+
+void PromotionPanelTests::oversizedBodiesAreFailedFetches_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("flags");
+    QTest::addColumn<bool>("shown");
+    const QByteArray line = "1>5>http://a/\r\n0>5>http://b/\r\n";
+    const QByteArray fullList = QByteArray(64 * 1024 - line.size(), ' ') + line;
+    QTest::newRow("a list of 64 KiB") << fullList << QByteArray("11") << true;
+    QTest::newRow("a list one byte longer") << ' ' + fullList << QByteArray("11") << false;
+    QTest::newRow("a list of 8 MiB")
+        << line + QByteArray(8 << 20, 'x') << QByteArray("11") << false;
+    QTest::newRow("a flag file of 16 bytes")
+        << line << QByteArray("11").leftJustified(16, ' ') << true;
+    QTest::newRow("a flag file of 17 bytes")
+        << line << QByteArray("11").leftJustified(17, ' ') << false;
+}
+
+void PromotionPanelTests::oversizedBodiesAreFailedFetches()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, flags);
+    QFETCH(bool, shown);
+    LocalHttpServer server;
+    server.serve(listPath, list);
+    server.serve(flagPath, flags);
+    PromotionHost host;
+    host.setUp(server.base());
+    QCOMPARE(host.bothHidden(), !shown);
+    QCOMPARE(host.panel->CenterPromoOn, shown ? 1 : 0);
+    // An oversized list is not kept either.
+    QCOMPARE(host.panel->PromoLastLine, list.size() > 64 * 1024 ? -1 : 1);
 }
 
 void PromotionPanelTests::nothingConfiguredMakesNoRequest()
@@ -464,7 +501,7 @@ void PromotionPanelTests::unusableLinesAreSkipped_data()
 {
     QTest::addColumn<QString>("line");
     QTest::newRow("display time not a number") << "1>3.5>%1/unusable";
-    QTest::newRow("address without a scheme") << "1>4>www.x.com";
+    QTest::newRow("http without a host") << "1>4>http:/x";
 }
 
 void PromotionPanelTests::unusableLinesAreSkipped()
@@ -505,8 +542,8 @@ void PromotionPanelTests::timersRotateOnTheirOwn()
                   .arg(base),
               "11");
     PromotionHost host;
-    QSignalSpy banner(host.bannerBrowser, &QWebEngineView::urlChanged);
-    QSignalSpy centre(host.centre, &QWebEngineView::urlChanged);
+    QSignalSpy banner(host.bannerBrowser, &WebBrowser::urlChanged);
+    QSignalSpy centre(host.centre, &WebBrowser::urlChanged);
     host.panel->SetUp({.server = server.base(), .second = 20ms});
     QTRY_VERIFY(banner.size() >= 4 && centre.size() >= 4);
     for (int i = 0; i < 4; ++i) {
@@ -559,11 +596,11 @@ void PromotionPanelTests::personPanelAndResultViewCoverTheCentreBrowser()
     QVERIFY(shownAt(window.EmbeddedWB1));
 
     window.showPersonPanel();
-    QVERIFY(shownAt(window.personPanel));
+    QVERIFY(shownAt(window.personPanel()));
     window.ShowResultPane();
     QVERIFY(shownAt(window.RzMemo1));
     QTest::mouseClick(window.resultView->backButton, Qt::LeftButton);
-    QVERIFY(shownAt(window.personPanel));
-    QTest::mouseClick(window.personPanel->CloseButton, Qt::LeftButton);
+    QVERIFY(shownAt(window.personPanel()));
+    QTest::mouseClick(window.personPanel()->CloseButton, Qt::LeftButton);
     QVERIFY(shownAt(window.EmbeddedWB1));
 }

@@ -26,6 +26,8 @@ private slots:
     void flagsDecideWhichBrowserShows();
     void failedFetchHidesBoth_data();
     void failedFetchHidesBoth();
+    void oversizedBodiesAreFailedFetches_data();
+    void oversizedBodiesAreFailedFetches();
     void nothingConfiguredMakesNoRequest();
     void neverAnsweringServerEndsWithinTheBound();
     void boundCoversAllThreeRequests();

@@ -7,16 +7,26 @@
 #include "app/person_panel.h"
 #include "app/result_files.h"
 #include "app/result_view.h"
+#include "app/settings.h"
 #include "core/gbk_text.h"
 #include "test_support.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -65,7 +75,7 @@ void ResultFilesTests::saveAndOpenRoundTripThroughTheDialogs()
     const QString chosen = folder.filePath(QStringLiteral("张三"));
     chooseInDialog(chosen, &proposal);
     RunCatalogueCommand(window, u"SaveResultItem");
-    QCOMPARE(proposal, QStringLiteral("保存|张三"));
+    QCOMPARE(proposal, QStringLiteral("保存|张三.txt"));
     QCOMPARE(
         readAll(chosen + QStringLiteral(".txt")),
         ToGbk(QString(report).replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
@@ -105,11 +115,11 @@ void ResultFilesTests::fileButtonsStandBesideBackAndOnThePanel()
 
     // Before any reading, the panel opens a saved record into the result view.
     window.showPersonPanel();
-    auto* open = window.personPanel->findChild<QPushButton*>("PersonPanel_OpenRecordItem");
+    auto* open = window.personPanel()->findChild<QPushButton*>("PersonPanel_OpenRecordItem");
     QVERIFY(open && open->isVisible());
     chooseInDialog(record);
     QTest::mouseClick(open, Qt::LeftButton);
-    QVERIFY(window.resultView->isVisible() && !window.personPanel->isVisible());
+    QVERIFY(window.resultView->isVisible() && !window.personPanel()->isVisible());
     QCOMPARE(window.RzMemo1->toPlainText(), report);
 
     // Both save buttons propose the subject's name and save the pane.
@@ -122,7 +132,7 @@ void ResultFilesTests::fileButtonsStandBesideBackAndOnThePanel()
         chooseInDialog(copy, &proposal);
         QTest::mouseClick(window.resultView->findChild<QPushButton*>("Result_" + id),
                           Qt::LeftButton);
-        QCOMPARE(proposal, QStringLiteral("保存|张三"));
+        QCOMPARE(proposal, QStringLiteral("保存|张三.txt"));
         QCOMPARE(readAll(copy + QStringLiteral(".txt")), readAll(record));
     }
     QVERIFY(recorder.infos.isEmpty());
@@ -251,14 +261,23 @@ void ResultFilesTests::fileTextDecoding_data()
     QTest::newRow("an empty last line") << QByteArray("a\r\n\r\n") << "a\n";
     QTest::newRow("UTF-8 after a byte-order mark") << QByteArray("\xEF\xBB\xBF\xE5\xBC\xA0\xF0\xA0\x80\x80\r\n") << QString::fromUtf8("张\xF0\xA0\x80\x80");
     QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("a last GBK character cut off shows the mark") << ToGbk(QStringLiteral("张三")) + "\xD5" << "张三\uFFFD";
+    QTest::newRow("a stray byte shows the mark") << QByteArray("a\xFF" "b") << "a\uFFFDb";
+    QTest::newRow("UTF-8 without the mark where GBK cannot read it") << QByteArray("\xE5\xA5\xBD") << "好";
+    QTest::newRow("a NUL byte is no text") << QByteArray("ab\0cd", 5) << QString();
+    QTest::newRow("UTF-16 is no text") << QByteArray("\xFF\xFE\x20\x5F", 4) << QString();
+    QTest::newRow("bytes of a picture are no text") << QByteArray("\x89PNG\r\n\x1A\n\xFF\xFF\xFF\xFF\xFF\xFF\x80\x80\x80\x80\xFF") << QString();
 }
 // clang-format on
 
 void ResultFilesTests::fileTextDecoding()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QCOMPARE(ResultFileText(bytes), text);
+    QFETCH(QString, text); // a null text: no text at all
+    const std::optional<QString> read = ResultFileText(bytes);
+    QCOMPARE(read.has_value(), !text.isNull());
+    if (read)
+        QCOMPARE(*read, text);
 }
 
 void ResultFilesTests::textWithoutGbkFormIsSavedAsMarkedUtf8()
@@ -266,7 +285,7 @@ void ResultFilesTests::textWithoutGbkFormIsSavedAsMarkedUtf8()
     const QString text = QString::fromUtf8("张三 \xF0\x9F\x98\x80\n\xE2\x82\xAC");
     const QByteArray bytes = ResultFileBytes(text);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(ResultFileText(bytes), text);
+    QCOMPARE(ResultFileText(bytes).value_or(QString()), text);
     QVERIFY(!ResultFileBytes(QStringLiteral("张三")).startsWith("\xEF\xBB\xBF"));
 }
 
@@ -284,5 +303,229 @@ void ResultFilesTests::savedTextReadsBackAsItWas_data()
 void ResultFilesTests::savedTextReadsBackAsItWas()
 {
     QFETCH(QString, text);
-    QCOMPARE(ResultFileText(ResultFileBytes(text)), text);
+    QCOMPARE(ResultFileText(ResultFileBytes(text)).value_or(QString()), text);
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// While it lives, no file of this process may grow past `bytes`: a write that crosses the
+// limit writes what fits and then fails, as on a disk that fills up.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &outer);
+        rlimit limit = outer;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &outer); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit outer = {};
+};
+
+} // namespace
+#endif
+
+void ResultFilesTests::saveThatRunsOutOfRoomKeepsTheOldFile()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs a limit on the size of written files");
+#else
+    MessageRecorder recorder;
+    QTemporaryDir folder;
+    TFrmmain window;
+    const QString kept = folder.filePath(QStringLiteral("kept.txt"));
+    window.RzMemo1->setPlainText(report);
+    QVERIFY(window.resultFiles->SaveTo(kept));
+    const QByteArray good = readAll(kept);
+
+    window.RzMemo1->setPlainText(QString(report + u'\n').repeated(2000));
+    {
+        FileSizeLimit limit(16 * 1024);
+        QVERIFY(!window.resultFiles->SaveTo(kept));
+    }
+    QCOMPARE(recorder.infos, QStringList{"保存失败：磁盘空间不足。"});
+    QCOMPARE(readAll(kept), good);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
+#endif
+}
+
+// clang-format off
+void ResultFilesTests::openingRefusesWhatIsNoRecord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a folder") << "folder" << "打开失败：所选的不是普通文件。";
+    QTest::newRow("a file of 17 MiB") << "large" << "打开失败：文件大于 16 MB，不是测算记录。";
+    QTest::newRow("a file with NUL bytes") << "nul" << "打开失败：所选文件不是文本文件。";
+    QTest::newRow("a file of bytes GBK and UTF-8 cannot read") << "binary" << "打开失败：所选文件不是文本文件。";
+    QTest::newRow("a missing file") << "missing" << "打开失败：文件不存在，或没有权限读取。";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a FIFO") << "fifo" << "打开失败：所选的不是普通文件。";
+    QTest::newRow("an endless device") << "/dev/zero" << "打开失败：所选的不是普通文件。";
+#endif
+}
+// clang-format on
+
+void ResultFilesTests::openingRefusesWhatIsNoRecord()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    MessageRecorder recorder;
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("record.txt"));
+    QFile file(path);
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == u"large") {
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(17 << 20));
+    } else if (kind == u"nul") {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ToGbk(QStringLiteral("张三")) + QByteArray(1, '\0') + "\r\n");
+    } else if (kind == u"binary") {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 400; ++i)
+            file.write("\xFF\x80");
+    } else if (kind.startsWith(u'/')) {
+        path = kind;
+    }
+#ifdef Q_OS_UNIX
+    else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+#endif
+    file.close();
+
+    TFrmmain window;
+    window.RzMemo1->setPlainText(report);
+    QVERIFY(!window.resultFiles->OpenFrom(path));
+    QCOMPARE(recorder.infos, QStringList{message});
+    QCOMPARE(window.RzMemo1->toPlainText(), report);
+}
+
+void ResultFilesTests::dialogsStartInTheFolderUsedLast()
+{
+    TemporarySettings settings;
+    QTemporaryDir folder;
+    const QString chosen = QDir(folder.path()).canonicalPath();
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    const auto startsIn = [](QString* directory) {
+        WhenModalShows([directory](QWidget* modal) {
+            *directory = qobject_cast<QFileDialog*>(modal)->directory().canonicalPath();
+            static_cast<QDialog*>(modal)->reject();
+        });
+    };
+    QString directory;
+    {
+        TFrmmain window;
+        window.RzMemo1->setPlainText(report);
+        // The first time: the documents folder, never the program's own.
+        startsIn(&directory);
+        window.resultFiles->OpenRecord();
+        QCOMPARE(directory, QDir(documents).canonicalPath());
+        QVERIFY(directory != QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+
+        // A whole path typed into the name field makes its folder the one used last.
+        chooseInDialog(folder.filePath(QStringLiteral("张三")));
+        window.resultFiles->SaveResult();
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("张三.txt"))));
+        startsIn(&directory);
+        window.resultFiles->OpenRecord();
+        QCOMPARE(directory, chosen);
+    }
+    // The next run starts there too.
+    TFrmmain window;
+    window.RzMemo1->setPlainText(report);
+    startsIn(&directory);
+    window.resultFiles->SaveResult();
+    QCOMPARE(directory, chosen);
+}
+
+void ResultFilesTests::savingOverAFileAsksFirst()
+{
+    TemporarySettings settings;
+    QTemporaryDir folder;
+    TFrmmain window;
+    window.RzMemo1->setPlainText(report);
+
+    // The dialog itself asks about the name it returns, ".txt" included.
+    QString defaultSuffix;
+    bool confirms = false;
+    WhenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        defaultSuffix = dialog->defaultSuffix();
+        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->reject();
+    });
+    window.resultFiles->SaveResult();
+    QCOMPARE(defaultSuffix, QStringLiteral("txt"));
+    QVERIFY(confirms);
+
+    // ".txt" added after another extension makes a name the dialog never saw: asked here.
+    const QString old = folder.filePath(QStringLiteral("report.log.txt"));
+    QFile(old).open(QIODevice::WriteOnly);
+    QStringList questions;
+    for (const bool replace : {false, true}) {
+        SetQuestionHandler([&](const QString& text) {
+            questions << text;
+            return replace;
+        });
+        chooseInDialog(folder.filePath(QStringLiteral("report.log")));
+        window.resultFiles->SaveResult();
+        SetQuestionHandler({});
+        QCOMPARE(readAll(old).isEmpty(), !replace);
+    }
+    QCOMPARE(questions.size(), 2);
+    QCOMPARE(questions.front(),
+             QStringLiteral("“%1”已经存在。\n要替换它吗？").arg(QDir::toNativeSeparators(old)));
+}
+
+void ResultFilesTests::openDialogOffersTextAndAllFiles()
+{
+    TFrmmain window;
+    QStringList filters;
+    WhenModalShows([&](QWidget* modal) {
+        filters = qobject_cast<QFileDialog*>(modal)->nameFilters();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    window.resultFiles->OpenRecord();
+    QCOMPARE(filters, (QStringList{"文本文件 (*.txt)", "所有文件 (*)"}));
+}
+
+void ResultFilesTests::noCompletionListOutlivesTheDialog()
+{
+    QTemporaryDir folder;
+    const QString record = folder.filePath(QStringLiteral("record.txt"));
+    {
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ResultFileBytes(report));
+    }
+    TFrmmain window;
+    window.show();
+    QWidget* popup = nullptr;
+    WhenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        dialog->setDirectory(folder.path());
+        // The list of names the field offers while the user types, open as the dialog closes.
+        auto* completer = dialog->findChild<QCompleter*>();
+        QVERIFY(completer && completer->popup());
+        popup = completer->popup();
+        popup->show();
+        dialog->selectFile(record);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    RunCatalogueCommand(window, u"OpenRecordItem");
+    QVERIFY(popup);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(window.RzMemo1->toPlainText(), report);
 }

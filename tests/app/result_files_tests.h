@@ -20,4 +20,11 @@ private slots:
     void textWithoutGbkFormIsSavedAsMarkedUtf8();
     void savedTextReadsBackAsItWas_data();
     void savedTextReadsBackAsItWas();
+    void saveThatRunsOutOfRoomKeepsTheOldFile();
+    void openingRefusesWhatIsNoRecord_data();
+    void openingRefusesWhatIsNoRecord();
+    void dialogsStartInTheFolderUsedLast();
+    void savingOverAFileAsksFirst();
+    void openDialogOffersTextAndAllFiles();
+    void noCompletionListOutlivesTheDialog();
 };

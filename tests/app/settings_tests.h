@@ -12,4 +12,9 @@ private slots:
     void chartServiceAddress_data();
     void chartServiceAddress();
     void startPageIsKeptUnderTheRegistryPath();
+    void valuesMustPassTheirCheck_data();
+    void valuesMustPassTheirCheck();
+    void filesThatAreNoSettingsFilesAreIgnored_data();
+    void filesThatAreNoSettingsFilesAreIgnored();
+    void lastFolderIsRememberedBetweenRuns();
 };

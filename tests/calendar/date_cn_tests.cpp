@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -320,4 +321,22 @@ void DateCnTests::describeDayGathersEveryText()
         QVERIFY2(described.gregorianFestival == GregorianFestival(date.day(), date), where);
         QVERIFY2(described.starSign == StarSignOfDate(date), where);
     }
+}
+
+// The names of a month and a day by number are those every day of the range carries.
+void DateCnTests::namesByNumberAreTheNamesOfTheDays()
+{
+    for (QDate date(FirstCalendarYear, 1, 1); date.year() <= LastCalendarYear;
+         date = date.addDays(1)) {
+        const int code = LunarDateCode(date);
+        const QByteArray where = date.toString(Qt::ISODate).toLatin1();
+        QVERIFY2(LunarMonthNameOf(std::abs(code) / 100, code < 0) == LunarMonthName(date), where);
+        QVERIFY2(LunarDayNameOf(std::abs(code) % 100) == LunarDayName(date), where);
+    }
+    QCOMPARE(LunarMonthNameOf(11), QStringLiteral("冬月"));
+    QCOMPARE(LunarMonthNameOf(12, true), QStringLiteral("闰腊"));
+    QCOMPARE(LunarDayNameOf(30), QStringLiteral("三十"));
+    for (const int outside : {0, 13, -1})
+        QVERIFY(LunarMonthNameOf(outside).isEmpty() && LunarMonthNameOf(outside, true).isEmpty());
+    QVERIFY(LunarDayNameOf(0).isEmpty() && LunarDayNameOf(31).isEmpty());
 }

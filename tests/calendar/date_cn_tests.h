@@ -20,4 +20,5 @@ private slots:
     void starSigns();
     void everyDayOfTheRangeFollowsOnFromTheLast();
     void describeDayGathersEveryText();
+    void namesByNumberAreTheNamesOfTheDays();
 };

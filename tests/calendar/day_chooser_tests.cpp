@@ -111,7 +111,7 @@ void DayChooserTests::windowListsDaysAndOpensOne()
     window->show();
     QCOMPARE(window->monthEdit->date(), QDate(2026, 5, 20));
     QCOMPARE(window->firstDayEdit->date(), QDate(2026, 5, 20));
-    QCOMPARE(window->lastDayEdit->date(), QDate(2026, 6, 19));
+    QCOMPARE(window->lastDayEdit->date(), QDate(2026, 6, 18));
     QVERIFY(window->wholeMonth->isChecked());
     QCOMPARE(window->purposeBox->itemText(2), QStringLiteral("嫁娶"));
     window->purposeBox->setCurrentIndex(2);
@@ -152,4 +152,52 @@ void DayChooserTests::windowRejectsAReversedRange()
     QTest::mouseClick(window.searchButton, Qt::LeftButton);
     QCOMPARE(messages.infos, QStringList{QStringLiteral("结束的日子不能早于开始的日子!")});
     QCOMPARE(window.dayList->topLevelItemCount(), 0);
+}
+
+// A menu purpose the almanac writes otherwise would find no day in a whole year.
+void DayChooserTests::everyMenuPurposeIsAnAlmanacWord()
+{
+    for (const QString& purpose : MenuPurposes()) {
+        QVERIFY2(
+            !ChooseDays(BirthConnectionString(), purpose, {2026, 1, 1}, {2026, 12, 31}).isEmpty(),
+            qPrintable(purpose));
+    }
+}
+
+// clang-format off
+void DayChooserTests::windowSearchesTheComingDays_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("purpose");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("thirty days, today included") << QDate(2026, 5, 20) << "嫁娶" << QDate(2026, 6, 18) << "嫁娶吉日：按黄历用语“嫁娶”查找" << "2026-05-20 至 2026-06-18宜嫁娶而不忌嫁娶的日子共 13 天，双击一天可看全天黄历。";
+    QTest::newRow("a word the almanac writes otherwise") << QDate(2026, 5, 20) << "立卷" << QDate(2026, 6, 18) << "立卷吉日：黄历写作“立券”，按此查找" << "2026-05-20 至 2026-06-18宜立券而不忌立券的日子共 9 天，双击一天可看全天黄历。";
+    QTest::newRow("the almanac ends before the thirty days") << QDate(2050, 12, 20) << "祭祀" << QDate(2050, 12, 31) << "祭祀吉日：按黄历用语“祭祀”查找" << "2050-12-20 至 2050-12-31宜祭祀而不忌祭祀";
+}
+// clang-format on
+
+void DayChooserTests::windowSearchesTheComingDays()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, purpose);
+    QFETCH(QDate, last);
+    QFETCH(QString, note);
+    QFETCH(QString, summary);
+    const ScopedToday pinned(today);
+    DayChooserWindow window;
+    window.wholeMonth->setChecked(true);
+    window.searchComingDays(purpose, purpose + QStringLiteral("吉日"));
+    QVERIFY(window.dayRange->isChecked());
+    QCOMPARE(window.firstDayEdit->date(), today);
+    QCOMPARE(window.lastDayEdit->date(), last);
+    QCOMPARE(window.termNote->text(), note);
+    QVERIFY2(window.summary->text().startsWith(summary), qPrintable(window.summary->text()));
+    QCOMPARE(window.dayList->topLevelItemCount(),
+             ChooseDays(BirthConnectionString(), purpose, today, last).size());
+
+    // Choosing another purpose drops the command's name from the note.
+    window.purposeBox->setCurrentText(QStringLiteral("出行"));
+    QCOMPARE(window.termNote->text(), QStringLiteral("按黄历用语“出行”查找"));
 }

@@ -14,4 +14,7 @@ private slots:
     void mayOf2026ForAWedding();
     void windowListsDaysAndOpensOne();
     void windowRejectsAReversedRange();
+    void everyMenuPurposeIsAnAlmanacWord();
+    void windowSearchesTheComingDays_data();
+    void windowSearchesTheComingDays();
 };

@@ -3,22 +3,8 @@
 #include "cli_runner.h"
 
 #include <QDate>
+#include <QTemporaryFile>
 #include <QTest>
-
-namespace {
-
-// The lines of a run that begin with the label, without it.
-QStringList rowsOf(const CliRun& run, const QString& label)
-{
-    QStringList rows;
-    for (const QString& line : run.out.split(u'\n')) {
-        if (line.startsWith(label + u'\t'))
-            rows << line.mid(label.size() + 1);
-    }
-    return rows;
-}
-
-} // namespace
 
 void BaziCliTests::printsTheChart()
 {
@@ -26,32 +12,32 @@ void BaziCliTests::printsTheChart()
                                QStringLiteral("17:27"), QStringLiteral("male")});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
-    QCOMPARE(rowsOf(run, QStringLiteral("出生")),
+    QCOMPARE(RowsOf(run, QStringLiteral("出生")),
              QStringList{QStringLiteral("2024-02-04 17:27\t男\t北京时间")});
-    QCOMPARE(rowsOf(run, QStringLiteral("节令")),
+    QCOMPARE(RowsOf(run, QStringLiteral("节令")),
              QStringList{QStringLiteral("立春 2024-02-04 16:27\t惊蛰 2024-03-05 10:23")});
-    QCOMPARE(rowsOf(run, QStringLiteral("干支")),
+    QCOMPARE(RowsOf(run, QStringLiteral("干支")),
              QStringList{QStringLiteral("甲辰\t丙寅\t戊戌\t辛酉")});
-    QCOMPARE(rowsOf(run, QStringLiteral("十神")),
+    QCOMPARE(RowsOf(run, QStringLiteral("十神")),
              QStringList{QStringLiteral("七杀\t偏印\t日主\t伤官")});
-    QCOMPARE(rowsOf(run, QStringLiteral("藏干")),
+    QCOMPARE(RowsOf(run, QStringLiteral("藏干")),
              QStringList{QStringLiteral("戊乙癸\t甲丙戊\t戊辛丁\t辛")});
-    QCOMPARE(rowsOf(run, QStringLiteral("藏干十神")).value(0),
+    QCOMPARE(RowsOf(run, QStringLiteral("藏干十神")).value(0),
              QStringLiteral("比肩 正官 正财\t七杀 偏印 比肩\t比肩 伤官 正印\t伤官"));
-    QCOMPARE(rowsOf(run, QStringLiteral("纳音")),
+    QCOMPARE(RowsOf(run, QStringLiteral("纳音")),
              QStringList{QStringLiteral("覆灯火\t炉中火\t平地木\t石榴木")});
-    QCOMPARE(rowsOf(run, QStringLiteral("五行")),
+    QCOMPARE(RowsOf(run, QStringLiteral("五行")),
              QStringList{QStringLiteral("木2\t火1\t土3\t金2\t水0\t缺水")});
-    QCOMPARE(rowsOf(run, QStringLiteral("起运")),
+    QCOMPARE(RowsOf(run, QStringLiteral("起运")),
              QStringList{QStringLiteral("顺排\t出生后9年10个月24天16小时\t2033-12-29 09:27 交运")});
 
-    const QStringList luck = rowsOf(run, QStringLiteral("大运"));
+    const QStringList luck = RowsOf(run, QStringLiteral("大运"));
     QCOMPARE(luck.size(), 8);
     QCOMPARE(luck.front(), QStringLiteral("丁卯\t正印\t2033年\t10岁"));
     QCOMPARE(luck.back(), QStringLiteral("甲戌\t七杀\t2103年\t80岁"));
 
     // Ten years from this one.
-    const QStringList years = rowsOf(run, QStringLiteral("流年"));
+    const QStringList years = RowsOf(run, QStringLiteral("流年"));
     QCOMPARE(years.size(), 10);
     const int thisYear = QDate::currentDate().year();
     QVERIFY(years.front().startsWith(QString::number(thisYear) + u'\t'));
@@ -85,8 +71,8 @@ void BaziCliTests::sexAndConventionArguments()
     QFETCH(QString, direction);
     const CliRun run = RunCli(QStringList{QStringLiteral("bazi")} + arguments);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(rowsOf(run, QStringLiteral("干支")), QStringList{pillars});
-    QVERIFY(rowsOf(run, QStringLiteral("起运")).value(0).startsWith(direction));
+    QCOMPARE(RowsOf(run, QStringLiteral("干支")), QStringList{pillars});
+    QVERIFY(RowsOf(run, QStringLiteral("起运")).value(0).startsWith(direction));
 }
 
 void BaziCliTests::rejectsBadInput_data()
@@ -95,7 +81,6 @@ void BaziCliTests::rejectsBadInput_data()
     QTest::addColumn<QString>("message");
 
     const QString usage = QStringLiteral("usage: moravel-cli bazi DATE TIME SEX [--zi-same-day]");
-    QTest::newRow("nothing") << QStringList{} << usage;
     QTest::newRow("no sex") << QStringList{"2000-01-01", "12:00"} << usage;
     QTest::newRow("no such day") << QStringList{"2000-02-30", "12:00", "male"}
                                  << "'2000-02-30' is not a date of the form YYYY-MM-DD";
@@ -126,4 +111,40 @@ void BaziCliTests::rejectsBadInput()
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err, message + u'\n');
+}
+
+// Without a birth, one chart for each line of standard input; bad lines are named and passed.
+void BaziCliTests::chartsEveryLineOfStandardInput()
+{
+    QTemporaryFile input;
+    QVERIFY(input.open());
+    input.write("2024-02-04 17:27 male\n\n2024-03-15  23:30 女 --zi-same-day\r\n"
+                "2024-03-15 23:30\n" +
+                QByteArray(300, '9') + "\n2000-02-30 12:00 male\n1990-01-01 12:00 female");
+    input.close();
+    const CliRun run = RunCli({QStringLiteral("bazi")}, [&](QProcess& process) {
+        process.setStandardInputFile(input.fileName());
+    });
+    QCOMPARE(run.exitCode, 2);
+    const auto single = [](const QStringList& arguments) {
+        return RunCli(QStringList{QStringLiteral("bazi")} + arguments).out;
+    };
+    QCOMPARE(run.out, single({"2024-02-04", "17:27", "male"}) + u'\n' +
+                          single({"2024-03-15", "23:30", "女", "--zi-same-day"}) + u'\n' +
+                          single({"1990-01-01", "12:00", "female"}));
+    QCOMPARE(run.err,
+             QStringLiteral("line 4: '2024-03-15 23:30' is not DATE TIME SEX\n"
+                            "line 5: a line longer than 256 bytes\n"
+                            "line 6: '2000-02-30' is not a date of the form YYYY-MM-DD\n"));
+
+    // The option given once before counts for every line.
+    QVERIFY(input.open());
+    input.resize(0);
+    input.write("2024-03-15 23:30 女\n");
+    input.close();
+    const CliRun sameDay =
+        RunCli({QStringLiteral("bazi"), QStringLiteral("--zi-same-day")},
+               [&](QProcess& process) { process.setStandardInputFile(input.fileName()); });
+    QCOMPARE(sameDay.exitCode, 0);
+    QCOMPARE(sameDay.out, single({"2024-03-15", "23:30", "女", "--zi-same-day"}));
 }

@@ -11,4 +11,5 @@ private slots:
     void sexAndConventionArguments();
     void rejectsBadInput_data();
     void rejectsBadInput();
+    void chartsEveryLineOfStandardInput();
 };

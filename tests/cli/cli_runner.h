@@ -30,3 +30,14 @@ inline CliRun RunCli(const QStringList& arguments, const std::function<void(QPro
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
+
+// The lines of a run's output that begin with the label and a tab, without them.
+inline QStringList RowsOf(const CliRun& run, const QString& label)
+{
+    QStringList rows;
+    for (const QString& line : run.out.split(u'\n')) {
+        if (line.startsWith(label + u'\t'))
+            rows << line.mid(label.size() + 1);
+    }
+    return rows;
+}

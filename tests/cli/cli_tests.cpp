@@ -16,10 +16,31 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+namespace {
+
+// Runs SQL on a copy of a data file, as someone who damaged it would have.
+void alterDataFile(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open(QFile::encodeName(path).constData(), &db);
+    char* message = nullptr;
+    const int status = opened == SQLITE_OK
+                           ? sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message)
+                           : opened;
+    const QString error = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+    sqlite3_free(message);
+    sqlite3_close(db);
+    QVERIFY2(status == SQLITE_OK, qPrintable(error));
+}
+
+} // namespace
 
 void CliTests::usageAndUnknownCommands()
 {
@@ -152,7 +173,15 @@ void CliTests::rejectsBadInput_data()
     QTest::newRow("a day instead") << QStringList{"month", "2008-03-01"}
                                    << "'2008-03-01' is not a month of the form YYYY-MM between "
                                       "1901-01 and 2050-12";
-    QTest::newRow("almanac: no date") << QStringList{"almanac"} << "usage: moravel-cli almanac DATE";
+    QTest::newRow("almanac: no date") << QStringList{"almanac"}
+                                      << "usage: moravel-cli almanac DATE | almanac FROM TO";
+    QTest::newRow("almanac: three dates") << QStringList{"almanac", "2026-01-01", "2026-01-02", "2026-01-03"}
+                                          << "usage: moravel-cli almanac DATE | almanac FROM TO";
+    QTest::newRow("almanac: range backwards") << QStringList{"almanac", "2026-05-31", "2026-05-01"}
+                                              << "TO 2026-05-01 lies before FROM 2026-05-31";
+    QTest::newRow("almanac: range outside") << QStringList{"almanac", "2050-12-30", "2051-01-01"}
+                                            << "'2051-01-01' lies outside the calendar, which runs "
+                                               "from 1901-01-01 to 2050-12-31";
     QTest::newRow("almanac: 30 February") << QStringList{"almanac", "2008-02-30"} << "请选择有效的日期!";
     QTest::newRow("almanac: no day") << QStringList{"almanac", "2008-02-"} << "请选择日!";
     QTest::newRow("almanac: other form") << QStringList{"almanac", "2008/02/28"}
@@ -332,6 +361,30 @@ void CliTests::almanacPrintsTheDialogsLines()
                 .out.startsWith(QStringLiteral("2008-2-29  星期五 农历戊子(鼠)年正月廿三\n")));
 }
 
+// A range gives a line a day: the date, then the entry's ten fields as the dialog has them.
+void CliTests::almanacRangePrintsALineADay()
+{
+    const CliRun run = RunCli(
+        {QStringLiteral("almanac"), QStringLiteral("2025-12-31"), QStringLiteral("2026-02-17")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 49);
+    QVERIFY(lines.front().startsWith(QStringLiteral("2025-12-31\t")));
+    for (const QString& line : lines)
+        QCOMPARE(line.count(u'\t'), 10);
+    const QStringList fields = lines.back().split(u'\t');
+    QCOMPARE(fields[0], QStringLiteral("2026-02-17"));
+    QCOMPARE(fields[1], QStringLiteral("星期二 农历丙午(马)年正月初一 春节"));
+    QCOMPARE(fields[2], QStringLiteral("丙午年 庚寅月 壬戌日"));
+    QCOMPARE(fields[10], QStringLiteral("嫁娶 入宅"));
+
+    const CliRun last = RunCli(
+        {QStringLiteral("almanac"), QStringLiteral("2050-12-31"), QStringLiteral("2050-12-31")});
+    QCOMPARE(last.exitCode, 0);
+    QCOMPARE(last.out.count(u'\n'), 1);
+}
+
 void CliTests::zejiListsTheChosenDays()
 {
     const CliRun run = RunCli({QStringLiteral("zeji"), QStringLiteral("嫁娶"),
@@ -394,7 +447,13 @@ void CliTests::netnamePrintsInitialsAndTrait_data()
         << QStringList{"netname", " 大佛! "} << 0 << "DF\n有抱负，志气高\n" << "";
     QTest::newRow("a last symbol gives no trait")
         << QStringList{"netname", "xm★"} << 0 << "XM?\n\n" << "";
+    QTest::newRow("digits stand for letters")
+        << QStringList{"netname", "520"} << 0 << "520\n" + TraitOfLetter("j").trimmed() + "\n" << "";
     QTest::newRow("blank name") << QStringList{"netname", " \t"} << 2 << "" << "请输入你的网名！";
+    QTest::newRow("symbols without any GBK form")
+        << QStringList{"netname", "😀😀"} << 2 << "" << "请重新输入网名，请不要输入特殊字符！";
+    QTest::newRow("symbols alone")
+        << QStringList{"netname", "★☆!"} << 2 << "" << "请重新输入网名，请不要输入特殊字符！";
     QTest::newRow("missing")
         << QStringList{"netname"} << 2 << "" << "usage: moravel-cli netname NAME";
     QTest::newRow("two names")
@@ -506,6 +565,37 @@ void CliTests::dataFileFailuresNameTheFile_data()
     QTest::newRow("mobile, a FIFO") << mobile << "dream.dll"
                                     << "fifo";
 #endif
+    // Files whose tables were altered after the build: damaged data, never the user's fault.
+    const QString endlessAlmanac =
+        "sql:drop table huangdao; create view huangdao(gn, nn, suici, tszf, wuhang, cong, pzbj, "
+        "jsyq, yi, xsyq, ji) as with recursive n(x) as (select 1 union all select x + 1 from n) "
+        "select '2026-05-10', x, x, x, x, x, x, x, '嫁娶', x, x from n where x < 0";
+    QTest::newRow("strokes, a count that is no number")
+        << QStringList{"strokes", "王海"} << "KelFile.dll"
+        << "sql:update bihua set num = 'x'";
+    QTest::newRow("strokes, an absurd count") << QStringList{"strokes", "王"} << "KelFile.dll"
+                                              << "sql:update bihua set num = '2147483647'";
+    QTest::newRow("name, a negative count") << QStringList{"name", "王", "明"} << "KelFile.dll"
+                                            << "sql:update bihua set num = '-1'";
+    QTest::newRow("almanac, an empty table")
+        << QStringList{"almanac", "2008-05-12"} << "KelBirth.dll"
+        << "sql:delete from huangdao";
+    QTest::newRow("almanac, a NULL text") << QStringList{"almanac", "2008-05-12"} << "KelBirth.dll"
+                                          << "sql:update huangdao set yi = NULL";
+    QTest::newRow("zeji, an empty table")
+        << QStringList{"zeji", "嫁娶", "2026-05-01", "2026-05-31"} << "KelBirth.dll"
+        << "sql:delete from huangdao";
+    QTest::newRow("article, a NULL title and text")
+        << QStringList{"article", "a1"} << "KelBirth.dll"
+        << "sql:update Noter set Tite = NULL, content = NULL where Cid = 'a1'";
+    QTest::newRow("article search, a NULL text")
+        << QStringList{"article", "--search", "命"} << "KelBirth.dll"
+        << "sql:update Noter set content = NULL where Cid = 'b1'";
+    QTest::newRow("almanac, a view without end")
+        << QStringList{"almanac", "2026-05-10"} << "KelBirth.dll" << endlessAlmanac;
+    QTest::newRow("zeji, a view without end")
+        << QStringList{"zeji", "嫁娶", "2026-05-01", "2026-05-31"} << "KelBirth.dll"
+        << endlessAlmanac;
 }
 
 void CliTests::dataFileFailuresNameTheFile()
@@ -535,6 +625,11 @@ void CliTests::dataFileFailuresNameTheFile()
     if (breakage == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 #endif
+    if (breakage.startsWith(QLatin1String("sql:"))) {
+        QVERIFY(QFile::copy(cli.dir().filePath(fileName), path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        alterDataFile(path, breakage.mid(4));
+    }
 
     const CliRun run = RunCli(arguments, {}, program, 20000);
     QCOMPARE(run.exitCode, 1);

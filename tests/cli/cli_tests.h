@@ -18,6 +18,7 @@ private slots:
     void icsWritesTheChosenKinds();
     void monthPrintsTheGrid();
     void almanacPrintsTheDialogsLines();
+    void almanacRangePrintsALineADay();
     void zejiListsTheChosenDays();
     void netnamePrintsInitialsAndTrait_data();
     void netnamePrintsInitialsAndTrait();

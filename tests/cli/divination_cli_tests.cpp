@@ -4,45 +4,31 @@
 
 #include <QTest>
 
-namespace {
-
-QStringList rowsOf(const CliRun& run, const QString& label)
-{
-    QStringList rows;
-    for (const QString& line : run.out.split(u'\n')) {
-        if (line.startsWith(label + u'\t'))
-            rows << line.mid(label.size() + 1);
-    }
-    return rows;
-}
-
-} // namespace
-
 void DivinationCliTests::meihuaByNumbers()
 {
     const CliRun run = RunCli({QStringLiteral("meihua"), QStringLiteral("5"), QStringLiteral("3")});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
-    QCOMPARE(rowsOf(run, QStringLiteral("起卦")), QStringList{QStringLiteral("数字")});
-    QCOMPARE(rowsOf(run, QStringLiteral("本卦")),
+    QCOMPARE(RowsOf(run, QStringLiteral("起卦")), QStringList{QStringLiteral("数字")});
+    QCOMPARE(RowsOf(run, QStringLiteral("本卦")),
              QStringList{QStringLiteral("风火家人\t第37卦\t䷤")});
-    QCOMPARE(rowsOf(run, QStringLiteral("互卦")),
+    QCOMPARE(RowsOf(run, QStringLiteral("互卦")),
              QStringList{QStringLiteral("火水未济\t第64卦\t䷿")});
-    QCOMPARE(rowsOf(run, QStringLiteral("变卦")),
+    QCOMPARE(RowsOf(run, QStringLiteral("变卦")),
              QStringList{QStringLiteral("风天小畜\t第9卦\t䷈")});
-    QCOMPARE(rowsOf(run, QStringLiteral("动爻")), QStringList{QStringLiteral("六二\t二爻")});
-    QCOMPARE(rowsOf(run, QStringLiteral("体卦")), QStringList{QStringLiteral("巽\t木\t上卦")});
-    QCOMPARE(rowsOf(run, QStringLiteral("用卦")), QStringList{QStringLiteral("离\t火\t下卦")});
-    QVERIFY(rowsOf(run, QStringLiteral("体用")).value(0).startsWith(QStringLiteral("体生用\t")));
-    QCOMPARE(rowsOf(run, QStringLiteral("卦辞")), QStringList{QStringLiteral("家人：利女贞。")});
-    QVERIFY(rowsOf(run, QStringLiteral("爻辞")).value(0).startsWith(QStringLiteral("六二：")));
-    QVERIFY(rowsOf(run, QStringLiteral("变卦卦辞")).value(0).startsWith(QStringLiteral("小畜：")));
+    QCOMPARE(RowsOf(run, QStringLiteral("动爻")), QStringList{QStringLiteral("六二\t二爻")});
+    QCOMPARE(RowsOf(run, QStringLiteral("体卦")), QStringList{QStringLiteral("巽\t木\t上卦")});
+    QCOMPARE(RowsOf(run, QStringLiteral("用卦")), QStringList{QStringLiteral("离\t火\t下卦")});
+    QVERIFY(RowsOf(run, QStringLiteral("体用")).value(0).startsWith(QStringLiteral("体生用\t")));
+    QCOMPARE(RowsOf(run, QStringLiteral("卦辞")), QStringList{QStringLiteral("家人：利女贞。")});
+    QVERIFY(RowsOf(run, QStringLiteral("爻辞")).value(0).startsWith(QStringLiteral("六二：")));
+    QVERIFY(RowsOf(run, QStringLiteral("变卦卦辞")).value(0).startsWith(QStringLiteral("小畜：")));
     // The drawings from the top line down, the moving line marked.
-    QCOMPARE(rowsOf(run, QStringLiteral("上爻")),
+    QCOMPARE(RowsOf(run, QStringLiteral("上爻")),
              QStringList{QStringLiteral("▅▅▅▅▅\t▅▅▅▅▅\t▅▅▅▅▅")});
-    QCOMPARE(rowsOf(run, QStringLiteral("二爻")),
+    QCOMPARE(RowsOf(run, QStringLiteral("二爻")),
              QStringList{QStringLiteral("▅▅ ▅▅ ×\t▅▅▅▅▅\t▅▅▅▅▅")});
-    QCOMPARE(rowsOf(run, QStringLiteral("初爻")),
+    QCOMPARE(RowsOf(run, QStringLiteral("初爻")),
              QStringList{QStringLiteral("▅▅▅▅▅\t▅▅ ▅▅\t▅▅▅▅▅")});
 }
 
@@ -51,13 +37,13 @@ void DivinationCliTests::meihuaByTime()
     const CliRun run = RunCli(
         {QStringLiteral("meihua"), QStringLiteral("--time"), QStringLiteral("2001-01-11 16:30")});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(rowsOf(run, QStringLiteral("起卦")),
+    QCOMPARE(RowsOf(run, QStringLiteral("起卦")),
              QStringList{QStringLiteral("时间\t2001-01-11 16:30\t庚辰年腊月十七 申时")});
-    QCOMPARE(rowsOf(run, QStringLiteral("数理")),
+    QCOMPARE(RowsOf(run, QStringLiteral("数理")),
              QStringList{QStringLiteral("上卦34\t下卦43\t动爻43")});
-    QCOMPARE(rowsOf(run, QStringLiteral("本卦")).value(0).section(u'\t', 0, 0),
+    QCOMPARE(RowsOf(run, QStringLiteral("本卦")).value(0).section(u'\t', 0, 0),
              QStringLiteral("泽火革"));
-    QCOMPARE(rowsOf(run, QStringLiteral("体用")).value(0).section(u'\t', 0, 0),
+    QCOMPARE(RowsOf(run, QStringLiteral("体用")).value(0).section(u'\t', 0, 0),
              QStringLiteral("用克体"));
 }
 
@@ -69,14 +55,14 @@ void DivinationCliTests::liuyaoOfLineValues()
                 QStringLiteral("--date"), QStringLiteral("1949-10-01 12:00")});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
-    QCOMPARE(rowsOf(run, QStringLiteral("时间")),
+    QCOMPARE(RowsOf(run, QStringLiteral("时间")),
              QStringList{QStringLiteral("1949-10-01 12:00\t己丑年 癸酉月 甲子日 庚午时")});
-    QCOMPARE(rowsOf(run, QStringLiteral("旬空")), QStringList{QStringLiteral("戌亥")});
-    QCOMPARE(rowsOf(run, QStringLiteral("本卦")),
+    QCOMPARE(RowsOf(run, QStringLiteral("旬空")), QStringList{QStringLiteral("戌亥")});
+    QCOMPARE(RowsOf(run, QStringLiteral("本卦")),
              QStringList{QStringLiteral("水火既济\t坎宫\t水\t三世")});
-    QCOMPARE(rowsOf(run, QStringLiteral("变卦")),
+    QCOMPARE(RowsOf(run, QStringLiteral("变卦")),
              QStringList{QStringLiteral("泽雷随\t震宫\t木\t归魂")});
-    QVERIFY(rowsOf(run, QStringLiteral("卦辞")).value(0).startsWith(QStringLiteral("既济：")));
+    QVERIFY(RowsOf(run, QStringLiteral("卦辞")).value(0).startsWith(QStringLiteral("既济：")));
     const QStringList lines = run.out.split(u'\n').mid(6, 6);
     QCOMPARE(lines, (QStringList{
                         QStringLiteral("上爻\t玄武\t兄弟\t戊子水\t▅▅ ▅▅\t应\t\t"),
@@ -97,7 +83,7 @@ void DivinationCliTests::liuyaoCoinsRepeatForASeed()
     const CliRun second = RunCli(arguments);
     QCOMPARE(first.exitCode, 0);
     QCOMPARE(first.out, second.out);
-    const QStringList tosses = rowsOf(first, QStringLiteral("摇卦")).value(0).split(u'\t');
+    const QStringList tosses = RowsOf(first, QStringLiteral("摇卦")).value(0).split(u'\t');
     QCOMPARE(tosses.size(), 6);
     for (const QString& toss : tosses)
         QVERIFY2(toss.size() == 4 && QStringLiteral("6789").contains(toss.back()),
@@ -106,7 +92,7 @@ void DivinationCliTests::liuyaoCoinsRepeatForASeed()
     const CliRun byTime = RunCli({QStringLiteral("liuyao"), QStringLiteral("--time"),
                                   QStringLiteral("--date"), QStringLiteral("2001-01-11 16:30")});
     QCOMPARE(byTime.exitCode, 0);
-    QCOMPARE(rowsOf(byTime, QStringLiteral("本卦")).value(0).section(u'\t', 0, 0),
+    QCOMPARE(RowsOf(byTime, QStringLiteral("本卦")).value(0).section(u'\t', 0, 0),
              QStringLiteral("泽火革"));
 }
 

@@ -45,9 +45,10 @@ void NameCommandTests::nameAndSanCaiPrintTheReportsOfTheFullTable()
 void NameCommandTests::strokesPrintsEachCharacter()
 {
     const CliRun run =
-        RunCli({QStringLiteral("strokes"), QStringLiteral("王 海"), QStringLiteral("x")});
+        RunCli({QStringLiteral("strokes"), QStringLiteral("王 海"), QStringLiteral("㐀")});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QStringLiteral("王\t4\n海\t11\nx\t0\n"));
+    // A character the table lacks counts 0.
+    QCOMPARE(run.out, QStringLiteral("王\t4\n海\t11\n㐀\t0\n"));
 }
 
 // clang-format off
@@ -58,8 +59,16 @@ void NameCommandTests::rejectsBadInput_data()
     QTest::newRow("name: one part") << QStringList{"name", "欧阳"} << "usage: moravel-cli name SURNAME GIVEN_NAME";
     QTest::newRow("name: empty surname") << QStringList{"name", " ", "明"} << "请输入姓氏和名字！";
     QTest::newRow("sancai: empty given name") << QStringList{"sancai", "王", ""} << "请输入姓氏和名字！";
-    QTest::newRow("name: not GBK") << QStringList{"name", "王", "明😀"} << "姓名中有GBK无法表示的字符。";
+    QTest::newRow("name: a Chinese character GBK lacks") << QStringList{"name", "王", "明\U00020000"} << "姓名中有GBK无法表示的字符。";
+    QTest::newRow("name: Latin letters") << QStringList{"name", "abc", "def"} << "姓氏和名字请各输入一到四个汉字！";
+    QTest::newRow("name: a symbol in the given name") << QStringList{"name", "王", "明😀"} << "姓氏和名字请各输入一到四个汉字！";
+    QTest::newRow("sancai: digits") << QStringList{"sancai", "王", "12"} << "姓氏和名字请各输入一到四个汉字！";
+    QTest::newRow("sancai: Chinese punctuation") << QStringList{"sancai", "王", "明。"} << "姓氏和名字请各输入一到四个汉字！";
+    QTest::newRow("name: five characters") << QStringList{"name", "王", "一二三四五"} << "姓氏和名字请各输入一到四个汉字！";
     QTest::newRow("strokes: nothing") << QStringList{"strokes", " "} << "usage: moravel-cli strokes TEXT";
+    QTest::newRow("strokes: a Latin letter") << QStringList{"strokes", "王x"} << "“x”不是汉字，请只输入汉字！";
+    QTest::newRow("strokes: percent sign") << QStringList{"strokes", "%"} << "“%”不是汉字，请只输入汉字！";
+    QTest::newRow("strokes: underscore") << QStringList{"strokes", "_"} << "“_”不是汉字，请只输入汉字！";
 }
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "data_prep_tests.h"
 
 #include "data/connection_strings.h"
+#include "data/lookups.h"
 #include "data/query.h"
 #include "data/stored_text.h"
 #include "tools/data_prep/data_file_builder.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -321,6 +323,44 @@ void DataPrepTests::scrambledColumnsAreStoredEncoded()
     QVERIFY(QRegularExpression(QStringLiteral("^([0-9A-F]{2})+$")).match(stored).hasMatch());
     QCOMPARE(DecodeStoredText(stored, StoredTextKey, StoredTextRounds),
              QStringLiteral("十二数：薄弱无力。"));
+}
+
+// The day chooser's terms are counted once, when the file is built, as counting the days would.
+void DataPrepTests::almanacPurposesAreCountedWhenBuilt()
+{
+    const QList<QStringList> days = {
+        {QStringLiteral("嫁娶 出行"), QStringLiteral(" 安葬 ")},
+        {QStringLiteral("嫁娶"), QStringLiteral("出行  嫁娶")},
+        {QStringLiteral(" "), QStringLiteral("诸事不宜")},
+    };
+    const QList<QStringList> expected = {
+        {QStringLiteral("嫁娶"), QStringLiteral("2")},
+        {QStringLiteral("出行"), QStringLiteral("1")},
+        {QStringLiteral("安葬"), QStringLiteral("0")},
+        {QStringLiteral("诸事不宜"), QStringLiteral("0")},
+    };
+    QCOMPARE(AlmanacPurposeRows(days, 0, 1), expected);
+
+    // The program's own table agrees with the days of its almanac, counted here.
+    const QString birth =
+        ConnectionStringFor(QDir(QStringLiteral(MORAVEL_PROGRAM_DIR)).filePath("KelBirth.dll"));
+    Query counted(birth);
+    counted.setSql(QStringLiteral("select yi, count(*) from huangdao group by yi "
+                                  "union all select ji, 0 from huangdao group by ji"));
+    counted.open();
+    QHash<QString, int> suitedDays;
+    for (int row = 0; row < counted.recordCount(); ++row) {
+        for (const QString& term :
+             TrimBlanks(counted.fieldOfRow(row, 0)).split(u' ', Qt::SkipEmptyParts))
+            suitedDays[term] += counted.fieldOfRow(row, 1).toInt();
+    }
+    Query stored(birth);
+    stored.setSql(QStringLiteral("select term, days from huangdao_purposes"));
+    stored.open();
+    QCOMPARE(stored.recordCount(), suitedDays.size());
+    for (int row = 0; row < stored.recordCount(); ++row)
+        QCOMPARE(stored.fieldOfRow(row, 1).toInt(),
+                 suitedDays.value(stored.fieldOfRow(row, 0), -1));
 }
 
 // Every key the mobile-number and QQ pairing readings can produce finds exactly one row, and

@@ -16,5 +16,6 @@ private slots:
     void dataFilesHoldEveryTableAndColumn_data();
     void dataFilesHoldEveryTableAndColumn();
     void scrambledColumnsAreStoredEncoded();
+    void almanacPurposesAreCountedWhenBuilt();
     void programDataCoversEveryMobileAndPairingKey();
 };

@@ -26,7 +26,7 @@ void LookupTests::strokesMatchACharacterInsideARun_data()
 {
     QTest::addColumn<QString>("character");
     QTest::addColumn<int>("strokes");
-    QTest::newRow("first of its row") << "王" << 4;
+    QTest::newRow("first of its row, and of two rows") << "王" << 4;
     QTest::newRow("inside a run of characters") << "七" << 2;
     QTest::newRow("last of its row") << "明" << 8;
     QTest::newRow("in no row counts 0") << "龙" << 0;
@@ -34,6 +34,13 @@ void LookupTests::strokesMatchACharacterInsideARun_data()
     QTest::newRow("two characters apart match no row") << "欧华" << 0;
     QTest::newRow("a NUL after the character matches no row") << QStringLiteral("王") + QChar(0)
                                                                << 0;
+    QTest::newRow("beyond the Basic Multilingual Plane") << "𠀋" << 9;
+    QTest::newRow("a letter in the other case") << "q" << 3;
+    QTest::newRow("a percent sign stands for itself") << "%" << 0;
+    QTest::newRow("an underscore stands for itself") << "_" << 0;
+    QTest::newRow("a backslash stands for itself") << "\\" << 0;
+    QTest::newRow("a character and a wildcard") << "王%" << 0;
+    QTest::newRow("an escaped wildcard") << "\\%" << 0;
 }
 // clang-format on
 

@@ -1,9 +1,12 @@
 #include "query_tests.h"
 
 #include "data/connection_strings.h"
+#include "data/data_connections.h"
+#include "data/lookups.h"
 #include "data/query.h"
 #include "data/sql_dialect.h"
 #include "data_fixture.h"
+#include "tools/data_prep/data_file_builder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -206,6 +209,11 @@ void QueryTests::failedOpenRaisesAndCreatesNothing_data()
                                         << "delete from shouji";
     QTest::newRow("bad date literal") << "KelBirth.dll"
                                       << "Select top 1 * from huangdao where gn = #2008-2-30#";
+    // A view of a crafted file runs the same SQL: a bound on the work of a query stops it.
+    QTest::newRow("a query without end") << "dream.dll"
+                                         << "with recursive n(x) as (select 1 union all select x + 1 from n) select x from n where x < 0";
+    QTest::newRow("a text of 17 MB") << "dream.dll"
+                                     << "select length(zeroblob(17000000) || 'x')";
 }
 // clang-format on
 
@@ -483,4 +491,34 @@ void QueryTests::keyHoldingNulMatchesNoRow()
     // Outside a text literal a NUL is no SQL at all.
     query.setSql(QStringLiteral("select num from shouji") + QChar(0) + QStringLiteral(" where 0"));
     QVERIFY_THROWS_EXCEPTION(DatabaseError, query.open());
+}
+
+// One connection serves a data file for the run, until the file is replaced or goes away.
+void QueryTests::keptConnectionFollowsItsFile()
+{
+    const QString file = DataFileBesideProgram(QStringLiteral("KelFile.dll"));
+    const DataConnection first = ConnectDataFile(file);
+    const DataConnection again = ConnectDataFile(file);
+    QCOMPARE(again.db, first.db);
+    QCOMPARE(again.generation, first.generation);
+    QCOMPARE(CharStrokes(QStringLiteral("王")), 4);
+
+    // A file built anew in its place is read anew, its stroke table too.
+    QTemporaryDir sources;
+    for (const char* table :
+         {"bihua", "xingzuo2007", "ndeq", "aiqing", "mingren", "baojian", "qingxv", "shiye"}) {
+        QFile source(sources.filePath(QLatin1String(table) + QStringLiteral(".rec")));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        if (QByteArrayView(table) == "bihua")
+            source.write("hanzi: 王\nnum: 7\n");
+    }
+    BuildDataFile(QStringLiteral("KelFile"), sources.path(), file);
+    QCOMPARE(CharStrokes(QStringLiteral("王")), 7);
+    QVERIFY(ConnectDataFile(file).generation != first.generation);
+
+    // Gone, it fails as opening it would, and the next file there is opened.
+    QVERIFY(QFile::remove(file));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, ConnectDataFile(file));
+    InstallFixtureDataFiles();
+    QCOMPARE(CharStrokes(QStringLiteral("王")), 4);
 }

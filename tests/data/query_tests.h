@@ -31,6 +31,7 @@ private slots:
     void openingNeverCreatesFilesBesideTheDataFile();
     void refusesWhatIsNotARegularFile_data();
     void refusesWhatIsNotARegularFile();
+    void keptConnectionFollowsItsFile();
     void keyHoldingNulMatchesNoRow_data();
     void keyHoldingNulMatchesNoRow();
 };

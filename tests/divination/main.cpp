@@ -1,3 +1,5 @@
+#include "chart_html_tests.h"
+#include "chart_window_tests.h"
 #include "hexagram_tests.h"
 #include "liuyao_tests.h"
 #include "meihua_tests.h"
@@ -10,5 +12,7 @@ int main(int argc, char** argv)
     MeihuaTests meihua;
     LiuyaoTests liuyao;
     ZiweiTests ziwei;
-    return RunTestObjects(argc, argv, {&hexagram, &meihua, &liuyao, &ziwei});
+    ChartHtmlTests charts;
+    ChartWindowTests windows;
+    return RunTestObjects(argc, argv, {&hexagram, &meihua, &liuyao, &ziwei, &charts, &windows});
 }

@@ -3,6 +3,7 @@
 #include "data_fixture.h"
 #include "pages/article_library_window.h"
 #include "pages/article_window.h"
+#include "pages/library_widgets.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -126,12 +128,12 @@ void ArticleLibraryTests::treeHoldsEveryRowOnceByCategory()
     QCOMPARE(face->child(1)->text(0), QStringLiteral("痣相"));
     QCOMPARE(face->child(1)->child(0)->text(0), QStringLiteral("痣相吉凶"));
     QCOMPARE(visibleCodes(window->tree), QStringList({"a1", "MX001", "ZX001", "a'1", "ZY001"}));
-    QCOMPARE(window->countLabel->text(), QStringLiteral("共 5 篇文章"));
+    QCOMPARE(window->countLabel->fullText(), QStringLiteral("共 5 篇文章"));
 
     // The first article shows at once, as the article window shows it.
     QPlainTextEdit box;
     QCOMPARE(window->currentCode(), QStringLiteral("a1"));
-    QCOMPARE(window->titleLabel->text(), LoadArticle(QStringLiteral("a1"), &box));
+    QCOMPARE(window->titleLabel->fullText(), LoadArticle(QStringLiteral("a1"), &box));
     QCOMPARE(window->articleBox->toPlainText(), box.toPlainText());
     QVERIFY(window->articleBox->isReadOnly());
     QCOMPARE(window->articleBox->palette().color(QPalette::Base), QColor(239, 248, 254));
@@ -142,7 +144,7 @@ void ArticleLibraryTests::typingFiltersTheTreeAndShowsTheBestHit()
     ArticleLibraryWindow* window = openLibrary();
     TypeText(window->searchField, QStringLiteral("周易"));
     QCOMPARE(visibleCodes(window->tree), QStringList({"MX001", "ZY001"}));
-    QCOMPARE(window->countLabel->text(), QStringLiteral("找到 2 篇文章"));
+    QCOMPARE(window->countLabel->fullText(), QStringLiteral("找到 2 篇文章"));
     QCOMPARE(window->currentCode(), QStringLiteral("ZY001")); // its title holds the word
     QCOMPARE(window->tree->currentItem()->data(0, Qt::UserRole).toString(),
              QStringLiteral("ZY001"));
@@ -150,7 +152,7 @@ void ArticleLibraryTests::typingFiltersTheTreeAndShowsTheBestHit()
 
     // A hit inside the text is marked and brought into view.
     window->showArticle(QStringLiteral("MX001"));
-    QCOMPARE(window->titleLabel->text(), QStringLiteral("Face 面相文章"));
+    QCOMPARE(window->titleLabel->fullText(), QStringLiteral("Face 面相文章"));
     const QList<QTextEdit::ExtraSelection> marks = window->articleBox->extraSelections();
     QCOMPARE(marks.size(), 1);
     QCOMPARE(marks[0].cursor.selectedText(), QStringLiteral("周易"));
@@ -168,7 +170,7 @@ void ArticleLibraryTests::searchThatFindsNothingEmptiesTheTreeUntilCleared()
     ArticleLibraryWindow* window = openLibrary();
     TypeText(window->searchField, QStringLiteral("紫微"));
     QVERIFY(visibleCodes(window->tree).isEmpty());
-    QCOMPARE(window->countLabel->text(), QStringLiteral("没有找到含“紫微”的文章"));
+    QCOMPARE(window->countLabel->fullText(), QStringLiteral("没有找到含“紫微”的文章"));
     QVERIFY(window->currentCode().isEmpty());
     QVERIFY(window->articleBox->toPlainText().isEmpty());
     QVERIFY(!window->openButton->isEnabled());
@@ -217,4 +219,52 @@ void ArticleLibraryTests::databaseErrorShowsNoWindowAndNoMessage()
     QCoreApplication::processEvents();
     QVERIFY(LibraryWindow.isNull());
     QVERIFY(recorder.infos.isEmpty() && recorder.errors.isEmpty());
+}
+
+// What the user types and what the data file holds is text: never markup that loads a picture
+// (an image path on a FIFO hangs the window, /dev/zero eats memory), and never so wide that the
+// window grows past the screen.
+// clang-format off
+void ArticleLibraryTests::hostileTextNeitherRendersNorWidens_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("search");
+    const QString picture = QStringLiteral("zz<img src=\"/dev/zero\">");
+    QTest::newRow("a picture in the search") << "题目" << picture;
+    QTest::newRow("a picture in a title") << picture << "";
+    QTest::newRow("a title found by a search") << "<b>粗</b>" << "粗";
+    QTest::newRow("a search of 10,000 characters") << "题目" << QString(10000, u'字');
+    QTest::newRow("a title of 10,000 characters") << QString(10000, u'长') << "";
+    QTest::newRow("a search of many lines") << "题目" << "甲\n乙\n丙\n丁\n戊";
+}
+// clang-format on
+
+void ArticleLibraryTests::hostileTextNeitherRendersNorWidens()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, search);
+    ArticleLibrary library(
+        {{QStringLiteral("a1"), title, QStringLiteral("正文：粗细字")},
+         {QStringLiteral("a2"), QStringLiteral("另一篇"), QStringLiteral("正文")}});
+    ArticleLibraryWindow window(library, {{QStringLiteral("姓名"), QString(), {"a1", "a2"}}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize size = window.size();
+    window.searchField->setText(search);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.size(), size);
+    QVERIFY(window.minimumSizeHint().width() <= size.width());
+
+    for (QLabel* label : window.findChildren<QLabel*>())
+        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+    if (window.currentCode() == u"a1")
+        QCOMPARE(window.titleLabel->fullText(), title);
+    // Tool tips take what looks like markup as markup: the title's reads as the title.
+    const QString tip = window.tree->topLevelItem(0)->child(0)->toolTip(0);
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    QVERIFY(shown.toPlainText().startsWith(title.left(500)));
 }

@@ -17,4 +17,6 @@ private slots:
     void activatingAnArticleOpensItsWindow();
     void secondOpeningRaisesTheSameWindow();
     void databaseErrorShowsNoWindowAndNoMessage();
+    void hostileTextNeitherRendersNorWidens_data();
+    void hostileTextNeitherRendersNorWidens();
 };

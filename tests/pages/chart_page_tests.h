@@ -6,10 +6,12 @@ class ChartPageTests : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup();
     void formTakesTheSubjectsBirth();
-    void formWithoutQueryShowsTheDefaults();
-    void badQueriesComeBackToTheForm_data();
-    void badQueriesComeBackToTheForm();
     void chartShowsEveryPart();
+    void chartOutsideTheRangeIsRefused();
     void userTextIsEscaped();
+    void windowDrawsTheFormsBirth();
+    void windowShowsTheRenderersFault();
+    void windowsCascadeOnScreenAndEscCloses();
 };

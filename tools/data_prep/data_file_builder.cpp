@@ -1,6 +1,7 @@
 #include "tools/data_prep/data_file_builder.h"
 
 #include "core/gbk_text.h"
+#include "data/lookups.h"
 #include "data/sqlite_handles.h"
 #include "data/stored_text_key.h"
 #include "tools/data_prep/stored_text_encoder.h"
@@ -165,6 +166,34 @@ void AppendHighGridNumbers(QList<QStringList>& rows)
     }
 }
 
+QList<QStringList> AlmanacPurposeRows(const QList<QStringList>& huangdaoRows, qsizetype yiColumn,
+                                      qsizetype jiColumn)
+{
+    // Terms are separated by blanks, as the day chooser reads them.
+    const auto terms = [](const QString& list) {
+        return TrimBlanks(list).split(u' ', Qt::SkipEmptyParts);
+    };
+    QHash<QString, int> suitedDays;
+    for (const QStringList& day : huangdaoRows) {
+        for (const QString& term : terms(day[yiColumn]))
+            ++suitedDays[term];
+        for (const QString& term : terms(day[jiColumn])) {
+            if (!suitedDays.contains(term))
+                suitedDays.insert(term, 0);
+        }
+    }
+    QList<std::pair<QString, int>> counted;
+    for (auto it = suitedDays.cbegin(); it != suitedDays.cend(); ++it)
+        counted.append({it.key(), it.value()});
+    std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    QList<QStringList> rows;
+    for (const auto& [term, days] : counted)
+        rows.append({term, QString::number(days)});
+    return rows;
+}
+
 void BuildDataFile(const QString& stem, const QString& sourceDir, const QString& outputPath,
                    const QStringList& moreSources)
 {
@@ -221,8 +250,23 @@ void BuildDataFile(const QString& stem, const QString& sourceDir, const QString&
             execute(db.get(),
                     QStringLiteral("PRAGMA page_size=16384; PRAGMA journal_mode=OFF; BEGIN"),
                     partPath);
-            for (qsizetype i = 0; i < tables.size(); ++i)
+            for (qsizetype i = 0; i < tables.size(); ++i) {
                 writeTable(db.get(), tables[i], rowsOfTables[i], partPath);
+                if (tables[i].name == QLatin1String("huangdao")) {
+                    const QStringList columns = tables[i].columnNames();
+                    const TableLayout purposes{stem,
+                                               QStringLiteral("huangdao_purposes"),
+                                               {{QStringLiteral("term")}, {QStringLiteral("days")}},
+                                               {},
+                                               false,
+                                               {}};
+                    writeTable(db.get(), purposes,
+                               AlmanacPurposeRows(rowsOfTables[i],
+                                                  columns.indexOf(QStringLiteral("yi")),
+                                                  columns.indexOf(QStringLiteral("ji"))),
+                               partPath);
+                }
+            }
             execute(db.get(), QStringLiteral("COMMIT"), partPath);
         } catch (...) {
             db.reset();

@@ -29,6 +29,12 @@ QList<QStringList> TableRows(const TableLayout& table, const QList<SourceRecords
 // its own. `rows` hold num and content in that order.
 void AppendHighGridNumbers(QList<QStringList>& rows);
 
+// The table huangdao_purposes of KelBirth.dll, worked out from huangdao when the file is built:
+// every term its 宜 (`yiColumn`) and 忌 (`jiColumn`) lists name, each with the number of days
+// whose 宜 names it, most such days first, then in code order; rows of term and days.
+QList<QStringList> AlmanacPurposeRows(const QList<QStringList>& huangdaoRows, qsizetype yiColumn,
+                                      qsizetype jiColumn);
+
 // Builds the data file `stem` (dream, KelFile or KelBirth) at `outputPath` from
 // `sourceDir`/<table>.rec and `sourceDir`/<table>.<part>.rec, together with `moreSources`, files
 // named the same way that lie elsewhere (the build unpacks generated sources into its own
