@@ -5,6 +5,8 @@
 #include "data/stored_text.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 int main(int argc, char* argv[])
 {
@@ -19,7 +21,16 @@ int main(int argc, char* argv[])
     SetBeepHandler([] { QApplication::beep(); });
     // The desktop entry's name ties the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MORAVEL_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/artwork/moravel.svg")));
+    // Pictures rendered at build time, at the sizes the window system is given; read as PNG
+    // outright, since a reader left to guess the format loads every image plugin to ask it.
+    QIcon icon;
+    for (const int size : {16, 32, 64, 128}) {
+        QImageReader picture(QStringLiteral(":/artwork/icon/%1x%1/apps/moravel.png").arg(size),
+                             "png");
+        picture.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(picture.read()));
+    }
+    QApplication::setWindowIcon(icon);
     TFrmmain window;
     // Windows the commands left open end with the application.
     QObject::connect(&window, &TFrmmain::applicationEnding, &app, &QCoreApplication::quit,
