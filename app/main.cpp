@@ -4,6 +4,7 @@
 #include "core/guarded_application.h"
 #include "data/stored_text.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -24,9 +25,9 @@ int main(int argc, char* argv[])
     // Pictures rendered at build time, at the sizes the window system is given; read as PNG
     // outright, since a reader left to guess the format loads every image plugin to ask it.
     QIcon icon;
-    for (const int size : {16, 32, 64, 128}) {
-        QImageReader picture(QStringLiteral(":/artwork/icon/%1x%1/apps/moravel.png").arg(size),
-                             "png");
+    const QDir sizes(QStringLiteral(":/artwork/icon"));
+    for (const QString& size : sizes.entryList(QDir::Dirs)) {
+        QImageReader picture(sizes.filePath(size + QStringLiteral("/apps/moravel.png")), "png");
         picture.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(picture.read()));
     }
