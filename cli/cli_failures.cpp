@@ -4,9 +4,52 @@
 #include "data/query.h"
 
 #include <QFileDevice>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+// What went wrong with a data file, in the user's words. The engine's own words stay beside
+// them: they tell a damaged file from the wrong one.
+QString dataFileProblem(const QString& file, const QString& detail)
+{
+    const QFileInfo info(file);
+    if (!file.isEmpty() && !info.exists())
+        return QStringLiteral("文件不存在");
+    if (!file.isEmpty() && !info.isFile())
+        return QStringLiteral("它不是普通文件");
+    if (!file.isEmpty() && !info.isReadable())
+        return QStringLiteral("没有读取它的权限");
+    return QStringLiteral("文件已损坏或与本程序不符（%1）").arg(detail);
+}
+
+// Why a write failed, in Chinese for the usual causes; the system's words otherwise.
+QString writeProblem(const QFileDevice* device)
+{
+    if (!device)
+        return QStringLiteral("写入出错");
+    const QString system = device->errorString();
+    const struct
+    {
+        int code;
+        const char16_t* text;
+    } known[] = {
+        {ENOSPC, u"磁盘已满"},
+        {EPIPE, u"接收输出的程序已关闭"},
+        {EBADF, u"标准输出已关闭"},
+        {EIO, u"输入输出错误"},
+    };
+    for (const auto& each : known) {
+        if (system == qt_error_string(each.code))
+            return QString::fromUtf16(each.text);
+    }
+    return system;
+}
+
+} // namespace
 
 int ReportFailure(const std::exception& failure, QTextStream& err)
 {
@@ -22,7 +65,8 @@ int ReportFailure(const std::exception& failure, QTextStream& err)
         QString detail = data->message();
         if (!file.isEmpty())
             detail.replace(u'\'' + file + u'\'', QStringLiteral("it"));
-        err << QStringLiteral("moravel-cli: cannot read the data file '%1': %2").arg(file, detail)
+        err << QStringLiteral("moravel-cli：无法读取数据文件“%1”：%2")
+                   .arg(file, dataFileProblem(file, detail))
             << '\n';
         return CliDataError;
     }
@@ -31,10 +75,10 @@ int ReportFailure(const std::exception& failure, QTextStream& err)
         return CliBadInput;
     }
     if (dynamic_cast<const SilentAbort*>(&failure)) {
-        err << "moravel-cli: the reading ended without an answer\n";
+        err << QStringLiteral("moravel-cli：解读中途停止，没有结果") << '\n';
         return CliFailure;
     }
-    err << "moravel-cli: " << ExceptionMessage(failure) << '\n';
+    err << QStringLiteral("moravel-cli：出错了：") << ExceptionMessage(failure) << '\n';
     return CliFailure;
 }
 
@@ -44,7 +88,6 @@ int FinishOutput(int status, QTextStream& out, QTextStream& err)
     const auto* device = qobject_cast<const QFileDevice*>(out.device());
     if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
         return status;
-    err << "moravel-cli: cannot write the output: "
-        << (device ? device->errorString() : QStringLiteral("write error")) << '\n';
+    err << QStringLiteral("moravel-cli：无法写出结果：") << writeProblem(device) << '\n';
     return CliFailure;
 }
