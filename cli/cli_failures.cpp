@@ -26,27 +26,18 @@ QString dataFileProblem(const QString& file, const QString& detail)
     return QStringLiteral("文件已损坏或与本程序不符（%1）").arg(detail);
 }
 
-// Why a write failed, in Chinese for the usual causes; the system's words otherwise.
+// Why a write failed: in Chinese for the usual causes, otherwise in the system's words, which
+// follow the user's locale.
 QString writeProblem(const QFileDevice* device)
 {
-    if (!device)
+    const QString system = device ? device->errorString() : QString();
+    if (system == qt_error_string(ENOSPC))
+        return QStringLiteral("磁盘已满");
+    if (system == qt_error_string(EPIPE))
+        return QStringLiteral("接收输出的程序已退出");
+    if (system.isEmpty())
         return QStringLiteral("写入出错");
-    const QString system = device->errorString();
-    const struct
-    {
-        int code;
-        const char16_t* text;
-    } known[] = {
-        {ENOSPC, u"磁盘已满"},
-        {EPIPE, u"接收输出的程序已关闭"},
-        {EBADF, u"标准输出已关闭"},
-        {EIO, u"输入输出错误"},
-    };
-    for (const auto& each : known) {
-        if (system == qt_error_string(each.code))
-            return QString::fromUtf16(each.text);
-    }
-    return system;
+    return QStringLiteral("写入出错（%1）").arg(system);
 }
 
 } // namespace
