@@ -58,28 +58,27 @@ private:
     QVarLengthArray<char16_t, 128> text;
 };
 
-// Terminal columns: Chinese characters take two.
-int displayWidth(const QString& text)
-{
-    int width = 0;
-    for (const QChar c : text)
-        width += c.unicode() >= 0x2e80 ? 2 : 1;
-    return width;
-}
-
 // Cells of the given texts, each padded to the same number of columns; no trailing blanks.
 QString gridLine(const QStringList& cells)
 {
     constexpr int cellWidth = 8;
     QString line;
     for (const QString& cell : cells)
-        line += cell + QString(cellWidth - displayWidth(cell), u' ');
+        line += cell + QString(cellWidth - DisplayWidth(cell), u' ');
     while (line.endsWith(u' '))
         line.chop(1);
     return line;
 }
 
 } // namespace
+
+int DisplayWidth(QStringView text)
+{
+    int width = 0;
+    for (const QChar c : text)
+        width += c.unicode() >= 0x2e80 ? 2 : 1;
+    return width;
+}
 
 int ParseYear(const QString& text, QString& message)
 {

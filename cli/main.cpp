@@ -75,15 +75,6 @@ constexpr CliEntry commands[] = {
      ZiweiCommand},
 };
 
-// Terminal columns: Chinese characters and full-width signs take two.
-int displayWidth(QStringView text)
-{
-    int width = 0;
-    for (const QChar c : text)
-        width += c.unicode() >= 0x2e80 ? 2 : 1;
-    return width;
-}
-
 void printUsage(QTextStream& stream)
 {
     constexpr int formWidth = 26; // columns of the forms; the texts start after them
@@ -93,7 +84,7 @@ void printUsage(QTextStream& stream)
         for (const QString& line : QString::fromUtf8(command.help).split(u'\n')) {
             const QString form = line.section(u'\t', 0, 0);
             const QString text = line.section(u'\t', 1);
-            const int width = displayWidth(form);
+            const int width = DisplayWidth(form);
             stream << "  " << form;
             if (width + 2 > formWidth)
                 stream << '\n' << QString(formWidth + 2, u' ');
