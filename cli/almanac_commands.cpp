@@ -39,7 +39,7 @@ int almanacRange(const QString& from, const QString& to, QTextStream& out, QText
             expected = expected.addDays(1);
         }
         if (expected <= chunkEnd) {
-            err << QStringLiteral("moravel-cli：数据文件“%1”的黄历缺少 %2 这一天")
+            err << QStringLiteral("moravel-cli：无法读取数据文件“%1”：黄历缺少 %2 这一天")
                        .arg(DataSourceOf(BirthConnectionString()), expected.toString(Qt::ISODate))
                 << '\n';
             return CliDataError;
