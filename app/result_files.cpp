@@ -209,7 +209,10 @@ QString ResultFiles::startFolder() const
     const QString remembered = LastFileFolder();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A new account may have no documents folder yet; the dialog would then show the
+    // program's working folder, so the home folder stands in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString ResultFiles::choose(QFileDialog* dialog)

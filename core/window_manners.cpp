@@ -84,6 +84,17 @@ void PlacePastTwins(QWidget* window)
                        std::max(area.left(), area.x() + area.width() - outer.width())));
     at.setY(std::clamp(at.y(), area.top(),
                        std::max(area.top(), area.y() + area.height() - outer.height())));
+    if (at == window->pos())
+        return;
+    // A window made but not yet framed is moved by its inside, the window manager's frame
+    // then added around it: the inside goes in by the frame to put the frame at `at`.
+    if (window->testAttribute(Qt::WA_WState_Created) &&
+        window->frameGeometry() == window->geometry()) {
+        const QWidget* shown = window->parentWidget() ? window->parentWidget()->window()
+                                                      : QApplication::activeWindow();
+        if (hasFrame(shown))
+            at += QPoint(frameOf(shown).left(), frameOf(shown).top());
+    }
     window->move(at);
 }
 

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -448,6 +449,37 @@ void ResultFilesTests::dialogsStartInTheFolderUsedLast()
     startsIn(&directory);
     window.resultFiles->SaveResult();
     QCOMPARE(directory, chosen);
+}
+
+void ResultFilesTests::dialogsStartAtHomeWithoutADocumentsFolder()
+{
+#ifdef Q_OS_UNIX
+    TemporarySettings settings;
+    QTemporaryDir home;
+    const QByteArray before = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", before);
+        configBefore.isNull() ? qunsetenv("XDG_CONFIG_HOME")
+                              : qputenv("XDG_CONFIG_HOME", configBefore);
+    });
+    QVERIFY(
+        !QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).isDir());
+
+    TFrmmain window;
+    window.RzMemo1->setPlainText(report);
+    QString directory;
+    WhenModalShows([&directory](QWidget* modal) {
+        directory = qobject_cast<QFileDialog*>(modal)->directory().canonicalPath();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    window.resultFiles->SaveResult();
+    QCOMPARE(directory, QDir(home.path()).canonicalPath());
+#else
+    QSKIP("a documents folder is always there");
+#endif
 }
 
 void ResultFilesTests::savingOverAFileAsksFirst()

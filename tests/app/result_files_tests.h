@@ -24,6 +24,7 @@ private slots:
     void openingRefusesWhatIsNoRecord_data();
     void openingRefusesWhatIsNoRecord();
     void dialogsStartInTheFolderUsedLast();
+    void dialogsStartAtHomeWithoutADocumentsFolder();
     void savingOverAFileAsksFirst();
     void openDialogOffersTextAndAllFiles();
     void noCompletionListOutlivesTheDialog();
