@@ -103,6 +103,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
                             .arg(QStringLiteral(MORAVEL_VERSION), QString::fromLatin1(qVersion())),
                         this);
     Label3 = createLine("Label3", LicenceText(), this);
+    Label3->setWordWrap(false); // one short line, as wide as the notice's
     Label4 = createLine("Label4", contactLines(), this);
     Label4->setTextFormat(Qt::RichText);
     connect(Label4, &QLabel::linkActivated, this,

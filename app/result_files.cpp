@@ -3,6 +3,7 @@
 #include "app/settings.h"
 
 #include "core/current_subject.h"
+#include "core/dialog_controls.h"
 #include "core/gbk_text.h"
 #include "core/show_info.h"
 
@@ -200,6 +201,8 @@ void ResultFiles::createDialogs()
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setNameFilters(
         {QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*)")});
+    ListFilesInChinese(SaveDialog1);
+    ListFilesInChinese(OpenDialog1);
 }
 
 QString ResultFiles::startFolder() const

@@ -19,9 +19,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -480,6 +482,41 @@ void ResultFilesTests::dialogsStartAtHomeWithoutADocumentsFolder()
 #else
     QSKIP("a documents folder is always there");
 #endif
+}
+
+// Qt's file list writes sizes and times in the system's language ("7 bytes", "14 Dec"); the
+// program's dialogs write them in Chinese, and a folder's kind too.
+void ResultFilesTests::dialogsListFilesInChinese()
+{
+    TemporarySettings settings;
+    QTemporaryDir folder;
+    QFile record(folder.filePath(QStringLiteral("记录.txt")));
+    QVERIFY(record.open(QIODevice::WriteOnly) && record.write("12345") == 5);
+    record.close();
+    QDir(folder.path()).mkdir(QStringLiteral("笔记"));
+    RememberFileFolder(folder.path());
+
+    TFrmmain window;
+    QStringList shown;
+    WhenModalShows([&shown](QWidget* modal) {
+        auto* list = modal->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 4; ++column)
+                shown << list->model()->index(row, column, list->rootIndex()).data().toString();
+        }
+        static_cast<QDialog*>(modal)->reject();
+    });
+    window.resultFiles->OpenRecord();
+    QCOMPARE(shown.size(), 8);
+    QVERIFY2(shown.contains(QStringLiteral("文件夹")), qPrintable(shown.join(u'|')));
+    QVERIFY2(shown.contains(QStringLiteral("5 字节")), qPrintable(shown.join(u'|')));
+    for (const QString& text : shown) {
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) ||
+                     text.endsWith(QStringLiteral(".txt")),
+                 qPrintable(text));
+    }
 }
 
 void ResultFilesTests::savingOverAFileAsksFirst()

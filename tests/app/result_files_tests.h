@@ -25,6 +25,7 @@ private slots:
     void openingRefusesWhatIsNoRecord();
     void dialogsStartInTheFolderUsedLast();
     void dialogsStartAtHomeWithoutADocumentsFolder();
+    void dialogsListFilesInChinese();
     void savingOverAFileAsksFirst();
     void openDialogOffersTextAndAllFiles();
     void noCompletionListOutlivesTheDialog();
