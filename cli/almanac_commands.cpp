@@ -18,7 +18,7 @@ int almanacRange(const QString& from, const QString& to, QTextStream& out, QText
     const QDate first = ParseCalendarDate(from, message);
     const QDate last = ParseCalendarDate(to, message);
     if (message.isEmpty() && last < first)
-        message = QStringLiteral("TO %1 lies before FROM %2").arg(to, from);
+        message = QStringLiteral("结束日期 %1 早于起始日期 %2").arg(to, from);
     if (!message.isEmpty()) {
         err << message << '\n';
         return CliBadInput;
@@ -39,7 +39,7 @@ int almanacRange(const QString& from, const QString& to, QTextStream& out, QText
             expected = expected.addDays(1);
         }
         if (expected <= chunkEnd) {
-            err << QStringLiteral("moravel-cli: the almanac in '%1' has no entry for %2")
+            err << QStringLiteral("moravel-cli：无法读取数据文件“%1”：黄历缺少 %2 这一天")
                        .arg(DataSourceOf(BirthConnectionString()), expected.toString(Qt::ISODate))
                 << '\n';
             return CliDataError;
@@ -55,14 +55,15 @@ int AlmanacCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (args.size() == 2)
         return almanacRange(args[0], args[1], out, err);
     if (args.size() != 1) {
-        err << "usage: moravel-cli almanac DATE | almanac FROM TO\n";
+        err << QStringLiteral("用法：moravel-cli almanac 日期\n"
+                              "      moravel-cli almanac 起始日期 结束日期")
+            << '\n';
         return CliBadInput;
     }
     // The date goes through the dialog's own checks, as if typed into its three boxes.
     const QStringList parts = args.front().split(u'-');
     if (parts.size() != 3) {
-        err << QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(args.front())
-            << '\n';
+        err << QStringLiteral("日期无效，应写作 YYYY-MM-DD：“%1”").arg(args.front()) << '\n';
         return CliBadInput;
     }
     const AlmanacDate date = CheckAlmanacDate(parts[0], parts[1], parts[2]);
@@ -75,12 +76,11 @@ int AlmanacCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     // Every day of the range has its row: a day inside it without one is a damaged file.
     const QDate day = QDate::fromString(date.text, QStringLiteral("yyyy-M-d"));
     if (!entry && day >= QDate(1901, 1, 1) && day <= QDate(2050, 12, 31))
-        throw DatabaseError(QStringLiteral("The almanac table huangdao has no row for %1.")
-                                .arg(day.toString(Qt::ISODate)),
-                            DataSourceOf(query.connectionString()));
+        throw DatabaseError(
+            QStringLiteral("黄历表 huangdao 缺少 %1 这一天。").arg(day.toString(Qt::ISODate)),
+            DataSourceOf(query.connectionString()));
     if (!entry) {
-        err << QStringLiteral("the almanac has no entry for %1; it covers 1901-01-01 to "
-                              "2050-12-31")
+        err << QStringLiteral("黄历中没有 %1 这一天，黄历的范围是 1901-01-01 至 2050-12-31")
                    .arg(date.text)
             << '\n';
         return CliBadInput;
@@ -94,14 +94,14 @@ int AlmanacCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 int ZejiCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 3) {
-        err << "usage: moravel-cli zeji PURPOSE FROM TO\n";
+        err << QStringLiteral("用法：moravel-cli zeji 事项 起始日期 结束日期") << '\n';
         return CliBadInput;
     }
     QString message;
     const QDate first = ParseCalendarDate(args[1], message);
     const QDate last = ParseCalendarDate(args[2], message);
     if (message.isEmpty() && last < first)
-        message = QStringLiteral("TO %1 lies before FROM %2").arg(args[2], args[1]);
+        message = QStringLiteral("结束日期 %1 早于起始日期 %2").arg(args[2], args[1]);
     if (!message.isEmpty()) {
         err << message << '\n';
         return CliBadInput;
@@ -109,7 +109,7 @@ int ZejiCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     const QStringList purposes = AlmanacPurposes(BirthConnectionString());
     const QString term = AlmanacTerm(args[0]);
     if (!purposes.contains(term)) {
-        err << QStringLiteral("'%1' is no activity the almanac names; it knows: %2")
+        err << QStringLiteral("黄历里没有“%1”这一事项，可选的有：%2")
                    .arg(args[0], purposes.join(u' '))
             << '\n';
         return CliBadInput;

@@ -32,7 +32,7 @@ std::optional<BaziArguments> parseArguments(const QStringList& args, QString& me
     if (rest.removeAll(QLatin1String(sameDayOption)) > 0)
         parsed.lateZiHour = LateZiHour::SameDay;
     if (rest.size() != 3) {
-        message = QStringLiteral("usage: moravel-cli bazi DATE TIME SEX [%1]")
+        message = QStringLiteral("用法：moravel-cli bazi 日期 时间 性别 [%1]")
                       .arg(QLatin1String(sameDayOption));
         return std::nullopt;
     }
@@ -45,12 +45,11 @@ std::optional<BaziArguments> parseArguments(const QStringList& args, QString& me
         parsed.date =
             QDate(date.captured(1).toInt(), date.captured(2).toInt(), date.captured(3).toInt());
     if (!parsed.date.isValid()) {
-        message = QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(rest[0]);
+        message = QStringLiteral("日期无效，应写作 YYYY-MM-DD：“%1”").arg(rest[0]);
         return std::nullopt;
     }
     if (parsed.date.year() < FirstChartYear || parsed.date.year() > LastChartYear) {
-        message = QStringLiteral("'%1' lies outside the charts, which run from %2-01-01 to "
-                                 "%3-12-31")
+        message = QStringLiteral("日期超出排盘的范围（%2-01-01 至 %3-12-31）：“%1”")
                       .arg(rest[0])
                       .arg(FirstChartYear)
                       .arg(LastChartYear);
@@ -63,7 +62,7 @@ std::optional<BaziArguments> parseArguments(const QStringList& args, QString& me
     if (time.hasMatch())
         parsed.time = QTime(time.captured(1).toInt(), time.captured(2).toInt());
     if (!parsed.time.isValid()) {
-        message = QStringLiteral("'%1' is not a time of the form HH:MM").arg(rest[1]);
+        message = QStringLiteral("时间无效，应写作 HH:MM：“%1”").arg(rest[1]);
         return std::nullopt;
     }
 
@@ -73,7 +72,7 @@ std::optional<BaziArguments> parseArguments(const QStringList& args, QString& me
     else if (sex == u"female" || sex == u"女")
         parsed.sex = Sex::Female;
     else {
-        message = QStringLiteral("'%1' is not a sex: male or female (男 or 女)").arg(rest[2]);
+        message = QStringLiteral("性别应为 男 或 女（也可写 male 或 female）：“%1”").arg(rest[2]);
         return std::nullopt;
     }
     return parsed;
@@ -203,7 +202,7 @@ int chartsOfLines(const QStringList& options, QTextStream& out, QTextStream& err
 {
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly)) {
-        err << "moravel-cli: cannot read standard input\n";
+        err << QStringLiteral("moravel-cli：无法读取标准输入") << '\n';
         return CliFailure;
     }
     int status = CliSuccess;
@@ -216,13 +215,13 @@ int chartsOfLines(const QStringList& options, QTextStream& out, QTextStream& err
         if (text.isEmpty() && !tooLong)
             continue;
         const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-        QString message = tooLong ? QStringLiteral("a line longer than %1 bytes").arg(longestLine)
-                                  : QStringLiteral("'%1' is not DATE TIME SEX").arg(text);
+        QString message = tooLong ? QStringLiteral("这一行超过 %1 字节").arg(longestLine)
+                                  : QStringLiteral("应为“日期 时间 性别”：“%1”").arg(text);
         const bool threeWords = words.size() - words.count(QLatin1String(sameDayOption)) == 3;
         const std::optional<BaziArguments> parsed =
             tooLong || !threeWords ? std::nullopt : parseArguments(options + words, message);
         if (!parsed) {
-            err << QStringLiteral("line %1: ").arg(lineNumber) << message << '\n';
+            err << QStringLiteral("第 %1 行：").arg(lineNumber) << message << '\n';
             status = CliBadInput;
             continue;
         }

@@ -58,22 +58,13 @@ private:
     QVarLengthArray<char16_t, 128> text;
 };
 
-// Terminal columns: Chinese characters take two.
-int displayWidth(const QString& text)
-{
-    int width = 0;
-    for (const QChar c : text)
-        width += c.unicode() >= 0x2e80 ? 2 : 1;
-    return width;
-}
-
 // Cells of the given texts, each padded to the same number of columns; no trailing blanks.
 QString gridLine(const QStringList& cells)
 {
     constexpr int cellWidth = 8;
     QString line;
     for (const QString& cell : cells)
-        line += cell + QString(cellWidth - displayWidth(cell), u' ');
+        line += cell + QString(cellWidth - DisplayWidth(cell), u' ');
     while (line.endsWith(u' '))
         line.chop(1);
     return line;
@@ -81,11 +72,19 @@ QString gridLine(const QStringList& cells)
 
 } // namespace
 
+int DisplayWidth(QStringView text)
+{
+    int width = 0;
+    for (const QChar c : text)
+        width += c.unicode() >= 0x2e80 ? 2 : 1;
+    return width;
+}
+
 int ParseYear(const QString& text, QString& message)
 {
     const int year = text.size() == 4 ? digitsAt(text, 0, 4) : -1;
     if (year < 0)
-        message = QStringLiteral("'%1' is not a year of four digits").arg(text);
+        message = QStringLiteral("年份应为四位数字：“%1”").arg(text);
     return year;
 }
 
@@ -103,25 +102,23 @@ QDate ParseCalendarDate(const QString& text, QString& message)
             date = QDate(year, month, day);
     }
     if (!date.isValid())
-        message = QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text);
+        message = QStringLiteral("日期无效，应写作 YYYY-MM-DD：“%1”").arg(text);
     else if (date < firstDay || date > lastDay)
-        message = QStringLiteral("'%1' lies outside the calendar, which runs from 1901-01-01 to "
-                                 "2050-12-31")
-                      .arg(text);
+        message = QStringLiteral("日期超出日历的范围（1901-01-01 至 2050-12-31）：“%1”").arg(text);
     return message.isEmpty() ? date : QDate();
 }
 
 int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1 && args.size() != 2) {
-        err << "usage: moravel-cli lunar DATE [LAST]\n";
+        err << QStringLiteral("用法：moravel-cli lunar 起始日期 [结束日期]") << '\n';
         return CliBadInput;
     }
     QString message;
     const QDate first = ParseCalendarDate(args[0], message);
     const QDate last = args.size() == 2 ? ParseCalendarDate(args[1], message) : first;
     if (message.isEmpty() && last < first)
-        message = QStringLiteral("LAST %1 lies before DATE %2").arg(args[1], args[0]);
+        message = QStringLiteral("结束日期 %1 早于起始日期 %2").arg(args[1], args[0]);
     if (!message.isEmpty()) {
         err << message << '\n';
         return CliBadInput;
@@ -177,14 +174,13 @@ int LunarCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 int MonthCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1) {
-        err << "usage: moravel-cli month YYYY-MM\n";
+        err << QStringLiteral("用法：moravel-cli month YYYY-MM") << '\n';
         return CliBadInput;
     }
     QString message;
     const QDate first = ParseCalendarDate(args[0] + QStringLiteral("-01"), message);
     if (!message.isEmpty()) {
-        err << QStringLiteral("'%1' is not a month of the form YYYY-MM between 1901-01 and 2050-12")
-                   .arg(args[0])
+        err << QStringLiteral("月份应写作 YYYY-MM，在 1901-01 至 2050-12 之间：“%1”").arg(args[0])
             << '\n';
         return CliBadInput;
     }
@@ -211,13 +207,13 @@ int MonthCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 int HolidaysCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1) {
-        err << "usage: moravel-cli holidays YEAR\n";
+        err << QStringLiteral("用法：moravel-cli holidays 年份") << '\n';
         return CliBadInput;
     }
     QString message;
     const int year = ParseYear(args[0], message);
     if (message.isEmpty() && !HolidayScheduleKnown(year)) {
-        message = QStringLiteral("no holiday schedule is known for %1: the table covers %2 to %3")
+        message = QStringLiteral("没有 %1 年的放假安排，已知的是 %2 至 %3 年")
                       .arg(args[0])
                       .arg(FirstHolidayYear())
                       .arg(LastHolidayYear());
@@ -236,7 +232,8 @@ int HolidaysCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 int IcsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const auto usage = [&err] {
-        err << "usage: moravel-cli ics YEAR [--holidays] [--terms] [--festivals]\n";
+        err << QStringLiteral("用法：moravel-cli ics 年份 [--holidays] [--terms] [--festivals]")
+            << '\n';
         return CliBadInput;
     };
     if (args.isEmpty())
@@ -259,21 +256,20 @@ int IcsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     QString message;
     const int year = ParseYear(args[0], message);
     if (message.isEmpty() && (year < FirstCalendarYear || year > LastCalendarYear)) {
-        message = QStringLiteral("'%1' lies outside the calendar, which runs from %2 to %3")
+        message = QStringLiteral("年份超出日历的范围（%2 至 %3 年）：“%1”")
                       .arg(args[0])
                       .arg(FirstCalendarYear)
                       .arg(LastCalendarYear);
     }
     if (message.isEmpty() && contents.holidays && !HolidayScheduleKnown(year)) {
-        const QString unknown =
-            QStringLiteral("no holiday schedule is known for %1: the table covers %2 to %3")
-                .arg(year)
-                .arg(FirstHolidayYear())
-                .arg(LastHolidayYear());
+        const QString unknown = QStringLiteral("没有 %1 年的放假安排，已知的是 %2 至 %3 年")
+                                    .arg(year)
+                                    .arg(FirstHolidayYear())
+                                    .arg(LastHolidayYear());
         if (!everything)
             message = unknown;
         else
-            err << unknown << "; the file holds the terms and festivals only\n";
+            err << unknown << QStringLiteral("；文件中只有节气和节日") << '\n';
         contents.holidays = false;
     }
     if (!message.isEmpty()) {

@@ -30,6 +30,9 @@ int FinishOutput(int status, QTextStream& out, QTextStream& err);
 // message on failure.
 QDate ParseCalendarDate(const QString& text, QString& message);
 
+// The columns a text takes in a terminal: Chinese characters and full-width signs take two.
+int DisplayWidth(QStringView text);
+
 // A year written with four ASCII digits; -1 and a message otherwise.
 int ParseYear(const QString& text, QString& message);
 

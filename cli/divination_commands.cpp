@@ -30,11 +30,11 @@ std::optional<QDateTime> parseMoment(const QString& text, QString& message)
             QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()),
             QTime(match.captured(4).toInt(), match.captured(5).toInt()));
     if (!moment.isValid()) {
-        message = QStringLiteral("'%1' is not a moment of the form \"YYYY-MM-DD HH:MM\"").arg(text);
+        message = QStringLiteral("时刻无效，应写作 \"YYYY-MM-DD HH:MM\"：“%1”").arg(text);
         return std::nullopt;
     }
     if (moment.date().year() < FirstCalendarYear || moment.date().year() > LastCalendarYear) {
-        message = QStringLiteral("'%1' lies outside the calendar, which runs from %2 to %3")
+        message = QStringLiteral("时刻超出日历的范围（%2 至 %3 年）：“%1”")
                       .arg(text)
                       .arg(FirstCalendarYear)
                       .arg(LastCalendarYear);
@@ -66,8 +66,8 @@ QString hexagramCells(Hexagram hexagram)
 
 // ---- meihua -------------------------------------------------------------------------------
 
-constexpr char meihuaUsage[] = "usage: moravel-cli meihua --time \"YYYY-MM-DD HH:MM\"\n"
-                               "       moravel-cli meihua N1 N2 [N3]\n";
+constexpr char meihuaUsage[] = "用法：moravel-cli meihua --time \"YYYY-MM-DD HH:MM\"\n"
+                               "      moravel-cli meihua 数1 数2 [数3]\n";
 
 // A whole number from 1 to 12 digits, typed as people type numbers.
 std::optional<qint64> parseCastNumber(const QString& text, QString& message)
@@ -76,7 +76,7 @@ std::optional<qint64> parseCastNumber(const QString& text, QString& message)
         QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,12}")));
     if (digits.match(text).hasMatch() && text.toLongLong() > 0)
         return text.toLongLong();
-    message = QStringLiteral("'%1' is not a whole number from 1 to 999999999999").arg(text);
+    message = QStringLiteral("应为 1 至 999999999999 的整数：“%1”").arg(text);
     return std::nullopt;
 }
 
@@ -129,12 +129,12 @@ int printMeihua(const MeihuaChart& chart, QTextStream& out)
 // ---- liuyao -------------------------------------------------------------------------------
 
 constexpr char liuyaoUsage[] =
-    "usage: moravel-cli liuyao --lines LINES [--date \"YYYY-MM-DD HH:MM\"]\n"
-    "       moravel-cli liuyao --coins SEED [--date \"YYYY-MM-DD HH:MM\"]\n"
-    "       moravel-cli liuyao --time [--date \"YYYY-MM-DD HH:MM\"]\n"
-    "LINES: six values from the bottom line up, each 6 (old yin), 7 (young yang), 8 (young yin)\n"
-    "or 9 (old yang); SEED: a whole number for the three-coin tosses; --date defaults to now.\n"
-    "The chart is written from the top line (上爻) down.\n";
+    "用法：moravel-cli liuyao --lines 爻值 [--date \"YYYY-MM-DD HH:MM\"]\n"
+    "      moravel-cli liuyao --coins 种子 [--date \"YYYY-MM-DD HH:MM\"]\n"
+    "      moravel-cli liuyao --time [--date \"YYYY-MM-DD HH:MM\"]\n"
+    "爻值：自初爻往上的六个数，各为 6（老阴）、7（少阳）、8（少阴）或 9（老阳）；\n"
+    "种子：三枚铜钱摇卦所用的整数；不加 --date 时以此刻起卦。\n"
+    "卦从上爻往下写出。\n";
 
 // tosses: the coins of each line from the bottom, for a cast by coins.
 int printLiuyao(const LiuyaoChart& chart, const QStringList& tosses, QTextStream& out)
@@ -186,9 +186,9 @@ int printLiuyao(const LiuyaoChart& chart, const QStringList& tosses, QTextStream
 // ---- ziwei --------------------------------------------------------------------------------
 
 constexpr char ziweiUsage[] =
-    "usage: moravel-cli ziwei DATE HOUR SEX [--lunar [--leap]]\n"
-    "DATE: YYYY-MM-DD, Gregorian, or with --lunar the lunar year, month and day (--leap for a\n"
-    "leap month); HOUR: 0 to 23; SEX: male or female (男 or 女).\n";
+    "用法：moravel-cli ziwei 日期 小时 性别 [--lunar [--leap]]\n"
+    "日期：公历，写作 YYYY-MM-DD；加 --lunar 时为农历的年、月、日，闰月再加 --leap；\n"
+    "小时：0 至 23；性别：男 或 女（也可写 male 或 female）。\n";
 
 std::optional<LunarDate> parseLunarDate(const QString& text, bool leap, QString& message)
 {
@@ -196,7 +196,7 @@ std::optional<LunarDate> parseLunarDate(const QString& text, bool leap, QString&
         QStringLiteral("([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})")));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch()) {
-        message = QStringLiteral("'%1' is not a lunar date of the form YYYY-MM-DD").arg(text);
+        message = QStringLiteral("农历日期无效，应写作 YYYY-MM-DD：“%1”").arg(text);
         return std::nullopt;
     }
     const LunarDate lunar{match.captured(1).toInt(), match.captured(2).toInt(), leap,
@@ -204,17 +204,16 @@ std::optional<LunarDate> parseLunarDate(const QString& text, bool leap, QString&
     if (GregorianDateOf(lunar).isValid())
         return lunar;
     if (lunar.month < 1 || lunar.month > 12 || lunar.day < 1 || lunar.day > 30)
-        message =
-            QStringLiteral("'%1' is not a lunar date: months run 1 to 12, days 1 to 30").arg(text);
+        message = QStringLiteral("农历日期无效，月为 1 至 12，日为 1 至 30：“%1”").arg(text);
     else if (leap && LunarMonthLength(lunar.year, lunar.month, true) == 0)
-        message = QStringLiteral("the lunar year %1 has no leap month %2")
+        message = QStringLiteral("农历 %1 年没有闰%2月")
                       .arg(lunar.year)
-                      .arg(lunar.month);
+                      .arg(QStringLiteral("正二三四五六七八九十冬腊").at(lunar.month - 1));
     else if (LunarMonthLength(lunar.year, lunar.month, leap) == 29 && lunar.day == 30)
-        message = QStringLiteral("'%1' is not a lunar date: that month has 29 days").arg(text);
+        message = QStringLiteral("农历日期无效，这个月只有 29 天：“%1”").arg(text);
     else
-        message = QStringLiteral("'%1' lies outside the calendar, which runs from 1901-01-01 to "
-                                 "2050-12-31 (lunar 1900-11-11 to 2050-11-18)")
+        message = QStringLiteral("日期超出日历的范围（公历 1901-01-01 至 2050-12-31，"
+                                 "农历 1900-11-11 至 2050-11-18）：“%1”")
                       .arg(text);
     return std::nullopt;
 }
@@ -232,7 +231,7 @@ int MeihuaCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
         const std::optional<MeihuaChart> chart = MeihuaByTime(*moment);
         if (!chart) {
-            err << QStringLiteral("the hour from 23:00 on %1 belongs to a day outside the calendar")
+            err << QStringLiteral("%1 23:00 起的子时已属日历范围以外的一天")
                        .arg(moment->date().toString(QStringLiteral("yyyy-MM-dd")))
                 << '\n';
             return CliBadInput;
@@ -283,8 +282,7 @@ int LiuyaoCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         static const QRegularExpression lines(
             QRegularExpression::anchoredPattern(QStringLiteral("[6-9]{6}")));
         if (!lines.match(rest.back()).hasMatch()) {
-            err << QStringLiteral("'%1' is not six line values, each 6, 7, 8 or 9, from the "
-                                  "bottom line up")
+            err << QStringLiteral("应为自初爻往上的六个爻值，各为 6、7、8 或 9：“%1”")
                        .arg(rest.back())
                 << '\n';
             return CliBadInput;
@@ -295,8 +293,7 @@ int LiuyaoCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         bool ok = false;
         const quint64 seed = rest.back().toULongLong(&ok);
         if (!ok) {
-            err << QStringLiteral("'%1' is not a whole number to seed the tosses").arg(rest.back())
-                << '\n';
+            err << QStringLiteral("种子应为非负整数：“%1”").arg(rest.back()) << '\n';
             return CliBadInput;
         }
         CoinTosser tosser(seed);
@@ -311,7 +308,7 @@ int LiuyaoCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     } else if (rest.size() == 1 && rest.front() == QLatin1String("--time")) {
         const std::optional<std::array<int, 6>> cast = LiuyaoLinesByTime(moment);
         if (!cast) {
-            err << QStringLiteral("'%1' lies outside the calendar").arg(momentText(moment)) << '\n';
+            err << QStringLiteral("时刻超出日历的范围：“%1”").arg(momentText(moment)) << '\n';
             return CliBadInput;
         }
         values = *cast;
@@ -321,8 +318,7 @@ int LiuyaoCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const std::optional<LiuyaoChart> chart = LiuyaoChartOf(values, moment);
     if (!chart) {
-        err << QStringLiteral("'%1' lies outside the calendar, which runs from 1901 to 2050")
-                   .arg(momentText(moment))
+        err << QStringLiteral("时刻超出日历的范围（1901 至 2050 年）：“%1”").arg(momentText(moment))
             << '\n';
         return CliBadInput;
     }
@@ -358,7 +354,7 @@ int ZiweiCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,2}")));
     const int hour = hourForm.match(rest[1]).hasMatch() ? rest[1].toInt() : -1;
     if (hour < 0 || hour > 23) {
-        err << QStringLiteral("'%1' is not an hour from 0 to 23").arg(rest[1]) << '\n';
+        err << QStringLiteral("小时应为 0 至 23 的整数：“%1”").arg(rest[1]) << '\n';
         return CliBadInput;
     }
     const QString sexText = rest[2].toLower();
@@ -366,12 +362,13 @@ int ZiweiCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (sexText == u"female" || sexText == u"女")
         sex = Sex::Female;
     else if (sexText != u"male" && sexText != u"男") {
-        err << QStringLiteral("'%1' is not a sex: male or female (男 or 女)").arg(rest[2]) << '\n';
+        err << QStringLiteral("性别应为 男 或 女（也可写 male 或 female）：“%1”").arg(rest[2])
+            << '\n';
         return CliBadInput;
     }
     const std::optional<ZiweiChart> chart = ZiweiChartOf(date, hour, sex);
     if (!chart) {
-        err << QStringLiteral("the hour from 23:00 on %1 belongs to a day outside the calendar")
+        err << QStringLiteral("%1 23:00 起的子时已属日历范围以外的一天")
                    .arg(date.toString(QStringLiteral("yyyy-MM-dd")))
             << '\n';
         return CliBadInput;

@@ -34,7 +34,7 @@ int printNameReading(const char* command, NameReading reading, const QStringList
                      QTextStream& out, QTextStream& err)
 {
     if (args.size() != 2) {
-        err << "usage: moravel-cli " << command << " SURNAME GIVEN_NAME\n";
+        err << QStringLiteral("用法：moravel-cli %1 姓 名").arg(QLatin1String(command)) << '\n';
         return CliBadInput;
     }
     CurrentSubject subject;
@@ -83,7 +83,7 @@ int StrokesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             characters << QString::fromUcs4(&c, 1);
     }
     if (characters.isEmpty()) {
-        err << "usage: moravel-cli strokes TEXT\n";
+        err << QStringLiteral("用法：moravel-cli strokes 汉字…") << '\n';
         return CliBadInput;
     }
     for (const QString& character : characters) {

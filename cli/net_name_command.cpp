@@ -8,7 +8,7 @@
 int NetNameCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1) {
-        err << "usage: moravel-cli netname NAME\n";
+        err << QStringLiteral("用法：moravel-cli netname 网名") << '\n';
         return CliBadInput;
     }
     const QString name = TrimNetName(args.front());

@@ -5,7 +5,7 @@
 int NumberCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1) {
-        err << "usage: moravel-cli number DIGITS\n";
+        err << QStringLiteral("用法：moravel-cli number 数字") << '\n';
         return CliBadInput;
     }
     const QString number = args.front().trimmed();

@@ -26,8 +26,9 @@ int ArticleCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         !SearchWords(args.back()).isEmpty())
         return searchArticles(args.back(), out, err);
     if (args.size() != 1 || args.front().startsWith(QLatin1String("--"))) {
-        err << "usage: moravel-cli article CODE\n"
-               "       moravel-cli article --search WORDS\n";
+        err << QStringLiteral("用法：moravel-cli article 代码\n"
+                              "      moravel-cli article --search 字词")
+            << '\n';
         return CliBadInput;
     }
     const std::optional<NoterArticle> article = FindArticle(args.front());
@@ -58,8 +59,9 @@ int OmenCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const int page = args.size() == 1 ? omenPageOf(args.front().trimmed()) : -1;
     if (page < 0) {
-        err << "usage: moravel-cli omen PAGE\n"
-            << "PAGE is a number 0 to 6 or the name of the omen:\n";
+        err << QStringLiteral("用法：moravel-cli omen 征兆\n"
+                              "征兆可写 0 至 6 的数字或它的名称：")
+            << '\n';
         for (int each = 0; each < OmenPageCount; ++each)
             err << "  " << each << ' ' << OmenMenuCaption(each) << '\n';
         return CliBadInput;
@@ -92,7 +94,7 @@ int DreamCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     const QString words = args.join(u' ');
     const bool option = !args.isEmpty() && args.front().startsWith(QLatin1String("--"));
     if (option || DreamWords(words).isEmpty()) {
-        err << "usage: moravel-cli dream WORDS...\n";
+        err << QStringLiteral("用法：moravel-cli dream 字词…") << '\n';
         return CliBadInput;
     }
     if (words.size() > maxDreamWords) {

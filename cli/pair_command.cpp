@@ -20,7 +20,9 @@ constexpr PairKindName kinds[] = {
 
 int usage(QTextStream& err)
 {
-    err << "usage: moravel-cli pair sign|zodiac|blood|name A B\n";
+    err << QStringLiteral("用法：moravel-cli pair 类别 甲 乙\n"
+                          "类别为 sign（星座）、zodiac（生肖）、blood（血型）或 name（姓名）")
+        << '\n';
     return CliBadInput;
 }
 

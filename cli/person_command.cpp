@@ -44,12 +44,15 @@ constexpr PersonReadingRow readings[] = {
 };
 
 constexpr char usage[] =
-    "usage: moravel-cli person READING --surname SURNAME --given GIVEN_NAME [--born YYYY-MM-DD] "
-    "[--hour HOUR] [--blood BLOOD_TYPE]\n"
-    "READING: name, sancai, blood, zodiac, sign, birthday, year, eq, strength, famous, health, "
-    "advice or flaws; name and sancai need the name only, blood the blood type (A型, B型, O型 or "
-    "AB型, the letters also in lower case), birthday the birth date and the hour (0 to 23), the "
-    "others the birth date\n";
+    "用法：moravel-cli person 解读 --surname 姓 --given 名 [--born YYYY-MM-DD] [--hour 小时]\n"
+    "      [--blood 血型]\n"
+    "解读可选：name（姓名分析）、sancai（三才吉凶）、blood（血型论命）、zodiac（属相论命）、\n"
+    "sign（星座运程）、birthday（生日论命）、year（本年运程）、eq（情商解析）、\n"
+    "strength（星座实力）、famous（星座名人）、health（身体保健）、advice（五大建议）、\n"
+    "flaws（星座缺陷）。\n"
+    "name 和 sancai 只需姓名；blood 还需血型（A型、B型、O型 或 AB型，字母也可小写）；\n"
+    "birthday 还需出生日期和小时（0 至 23）；其余还需出生日期。\n"
+    "选项也可写作 --选项=值。\n";
 
 const PersonReadingRow* findReading(const QString& name)
 {
@@ -119,18 +122,18 @@ QString missingOption(const PersonOptions& options, PersonField field, const cha
 {
     QString option;
     if (field == PersonField::Surname && options.surname.isEmpty())
-        option = QStringLiteral("--surname SURNAME");
+        option = QStringLiteral("--surname 姓");
     else if (field == PersonField::GivenName && options.given.isEmpty())
-        option = QStringLiteral("--given GIVEN_NAME");
+        option = QStringLiteral("--given 名");
     else if (field == PersonField::BirthDate && !options.born)
         option = QStringLiteral("--born YYYY-MM-DD");
     else if (field == PersonField::BirthHour && !options.hour)
-        option = QStringLiteral("--hour HOUR (0 to 23)");
+        option = QStringLiteral("--hour 小时（0 至 23）");
     else if (field == PersonField::BloodType && options.blood.isEmpty())
-        option = QStringLiteral("--blood (A型, B型, O型 or AB型)");
+        option = QStringLiteral("--blood 血型（A型、B型、O型 或 AB型）");
     if (option.isEmpty())
         return {};
-    return QStringLiteral("\nmoravel-cli person %1 needs %2").arg(QLatin1String(reading), option);
+    return QStringLiteral("\nmoravel-cli person %1 需要 %2").arg(QLatin1String(reading), option);
 }
 
 } // namespace
@@ -166,7 +169,7 @@ int PersonCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (options.hour) {
         entry.birthHour = parseHour(*options.hour);
         if (entry.birthHour < 0)
-            return fail(QStringLiteral("'%1' is not an hour from 0 to 23").arg(*options.hour));
+            return fail(QStringLiteral("小时应为 0 至 23 的整数：“%1”").arg(*options.hour));
     }
     // The panel's check: only what the reading reads must be there, and sound.
     if (const PersonEntryFault fault = CheckPersonEntry(entry, row->reading);

@@ -6,7 +6,7 @@
 int MobileCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 1) {
-        err << "usage: moravel-cli mobile NUMBER\n";
+        err << QStringLiteral("用法：moravel-cli mobile 手机号码") << '\n';
         return CliBadInput;
     }
     const QString number = args.front().trimmed();
@@ -17,7 +17,7 @@ int MobileCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     const std::optional<MobileReading> reading = QueryMobileReading(MobileNumberKey(number));
     if (!reading) {
         // The dialog shows nothing then; here it is said.
-        err << QStringLiteral("'%1' has no reading").arg(number) << '\n';
+        err << QStringLiteral("号码“%1”没有对应的解读").arg(number) << '\n';
         return CliBadInput;
     }
     out << reading->title << '\n' << reading->jx << '\n' << reading->content << '\n';
@@ -27,7 +27,7 @@ int MobileCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 int QQPairCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 2) {
-        err << "usage: moravel-cli qqpair QQ1 QQ2\n";
+        err << QStringLiteral("用法：moravel-cli qqpair QQ号1 QQ号2") << '\n';
         return CliBadInput;
     }
     const QString own = args[0].trimmed();

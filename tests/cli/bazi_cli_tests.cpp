@@ -80,27 +80,26 @@ void BaziCliTests::rejectsBadInput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    const QString usage = QStringLiteral("usage: moravel-cli bazi DATE TIME SEX [--zi-same-day]");
+    const QString usage = QStringLiteral("用法：moravel-cli bazi 日期 时间 性别 [--zi-same-day]");
     QTest::newRow("no sex") << QStringList{"2000-01-01", "12:00"} << usage;
     QTest::newRow("no such day") << QStringList{"2000-02-30", "12:00", "male"}
-                                 << "'2000-02-30' is not a date of the form YYYY-MM-DD";
+                                 << "日期无效，应写作 YYYY-MM-DD：“2000-02-30”";
     QTest::newRow("before the range")
         << QStringList{"1900-12-31", "12:00", "male"}
-        << "'1900-12-31' lies outside the charts, which run from 1901-01-01 to 2050-12-31";
+        << "日期超出排盘的范围（1901-01-01 至 2050-12-31）：“1900-12-31”";
     QTest::newRow("after the range")
         << QStringList{"2051-01-01", "00:00", "女"}
-        << "'2051-01-01' lies outside the charts, which run from 1901-01-01 to 2050-12-31";
+        << "日期超出排盘的范围（1901-01-01 至 2050-12-31）：“2051-01-01”";
     QTest::newRow("hour 24") << QStringList{"2000-01-01", "24:00", "male"}
-                             << "'24:00' is not a time of the form HH:MM";
+                             << "时间无效，应写作 HH:MM：“24:00”";
     QTest::newRow("no minutes") << QStringList{"2000-01-01", "12", "male"}
-                                << "'12' is not a time of the form HH:MM";
-    QTest::newRow("date with a trailing newline")
-        << QStringList{"2000-01-01\n", "12:00", "male"}
-        << "'2000-01-01\n' is not a date of the form YYYY-MM-DD";
-    QTest::newRow("time with a trailing newline") << QStringList{"2000-01-01", "12:00\n", "male"}
-                                                  << "'12:00\n' is not a time of the form HH:MM";
+                                << "时间无效，应写作 HH:MM：“12”";
+    QTest::newRow("date with a trailing newline") << QStringList{"2000-01-01\n", "12:00", "male"}
+                                                  << "日期无效，应写作 YYYY-MM-DD：“2000-01-01\n”";
+    QTest::newRow("time with a trailing newline")
+        << QStringList{"2000-01-01", "12:00\n", "male"} << "时间无效，应写作 HH:MM：“12:00\n”";
     QTest::newRow("unknown sex") << QStringList{"2000-01-01", "12:00", "m"}
-                                 << "'m' is not a sex: male or female (男 or 女)";
+                                 << "性别应为 男 或 女（也可写 male 或 female）：“m”";
 }
 
 void BaziCliTests::rejectsBadInput()
@@ -132,10 +131,9 @@ void BaziCliTests::chartsEveryLineOfStandardInput()
     QCOMPARE(run.out, single({"2024-02-04", "17:27", "male"}) + u'\n' +
                           single({"2024-03-15", "23:30", "女", "--zi-same-day"}) + u'\n' +
                           single({"1990-01-01", "12:00", "female"}));
-    QCOMPARE(run.err,
-             QStringLiteral("line 4: '2024-03-15 23:30' is not DATE TIME SEX\n"
-                            "line 5: a line longer than 256 bytes\n"
-                            "line 6: '2000-02-30' is not a date of the form YYYY-MM-DD\n"));
+    QCOMPARE(run.err, QStringLiteral("第 4 行：应为“日期 时间 性别”：“2024-03-15 23:30”\n"
+                                     "第 5 行：这一行超过 256 字节\n"
+                                     "第 6 行：日期无效，应写作 YYYY-MM-DD：“2000-02-30”\n"));
 
     // The option given once before counts for every line.
     QVERIFY(input.open());

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,11 +47,11 @@ void CliTests::usageAndUnknownCommands()
 {
     const CliRun none = RunCli({});
     QCOMPARE(none.exitCode, 2);
-    QVERIFY(none.err.contains(QStringLiteral("usage")));
+    QVERIFY(none.err.startsWith(QStringLiteral("用法：moravel-cli 命令 参数…\n")));
 
     const CliRun unknown = RunCli({QStringLiteral("horoscope")});
     QCOMPARE(unknown.exitCode, 2);
-    QVERIFY(unknown.err.contains(QStringLiteral("horoscope")));
+    QVERIFY(unknown.err.startsWith(QStringLiteral("moravel-cli：没有“horoscope”这个命令\n")));
 
     const CliRun help = RunCli({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
@@ -89,16 +90,16 @@ void CliTests::mobileAndPairingPrintTheirReadings()
 // clang-format off
 void CliTests::rejectsBadInput_data()
 {
-    const QString articleUsage = "usage: moravel-cli article CODE\n"
-                                 "       moravel-cli article --search WORDS";
+    const QString articleUsage = "用法：moravel-cli article 代码\n"
+                                 "      moravel-cli article --search 字词";
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::newRow("letters") << QStringList{"number", "12ab"}
                              << "请输入数字，“12ab”不是有效的整数！";
     QTest::newRow("empty") << QStringList{"number", " "} << "请输入你的号码！";
-    QTest::newRow("missing") << QStringList{"number"} << "usage: moravel-cli number DIGITS";
+    QTest::newRow("missing") << QStringList{"number"} << "用法：moravel-cli number 数字";
     QTest::newRow("two numbers") << QStringList{"number", "1", "2"}
-                                 << "usage: moravel-cli number DIGITS";
+                                 << "用法：moravel-cli number 数字";
     QTest::newRow("mobile: empty") << QStringList{"mobile", ""} << "请输入11位手机号码！";
     QTest::newRow("mobile: not 1 and 3 to 9") << QStringList{"mobile", "12812345678"}
                                               << "请输入正确的手机号码！";
@@ -119,7 +120,7 @@ void CliTests::rejectsBadInput_data()
     QTest::newRow("qqpair: half a character is never shown")
         << QStringList{"qqpair", "😀😀😀", "67890"} << "请输入数字，“😀”不是有效的整数！";
     QTest::newRow("qqpair: one number") << QStringList{"qqpair", "12345"}
-                                        << "usage: moravel-cli qqpair QQ1 QQ2";
+                                        << "用法：moravel-cli qqpair QQ号1 QQ号2";
     QTest::newRow("article: unknown code") << QStringList{"article", "ZX999"}
                                            << "没有代码为“ZX999”的文章。";
     QTest::newRow("article: no code") << QStringList{"article"} << articleUsage;
@@ -127,83 +128,80 @@ void CliTests::rejectsBadInput_data()
                                                    << articleUsage;
     QTest::newRow("article: search for blanks") << QStringList{"article", "--search", " "}
                                                 << articleUsage;
-    QTest::newRow("holidays: no year") << QStringList{"holidays"} << "usage: moravel-cli holidays YEAR";
+    QTest::newRow("holidays: no year") << QStringList{"holidays"} << "用法：moravel-cli holidays 年份";
     QTest::newRow("holidays: not a year") << QStringList{"holidays", "26"}
-                                          << "'26' is not a year of four digits";
+                                          << "年份应为四位数字：“26”";
     QTest::newRow("holidays: before the schedules") << QStringList{"holidays", "2003"}
-        << "no holiday schedule is known for 2003: the table covers 2004 to 2026";
+        << "没有 2003 年的放假安排，已知的是 2004 至 2026 年";
     QTest::newRow("holidays: not yet published") << QStringList{"holidays", "2031"}
-        << "no holiday schedule is known for 2031: the table covers 2004 to 2026";
-    const QString icsUsage = "usage: moravel-cli ics YEAR [--holidays] [--terms] [--festivals]";
+        << "没有 2031 年的放假安排，已知的是 2004 至 2026 年";
+    const QString icsUsage = "用法：moravel-cli ics 年份 [--holidays] [--terms] [--festivals]";
     QTest::newRow("ics: no year") << QStringList{"ics"} << icsUsage;
     QTest::newRow("ics: unknown option") << QStringList{"ics", "2026", "--moons"} << icsUsage;
     QTest::newRow("ics: outside the calendar") << QStringList{"ics", "2051"}
-        << "'2051' lies outside the calendar, which runs from 1901 to 2050";
+        << "年份超出日历的范围（1901 至 2050 年）：“2051”";
     QTest::newRow("ics: holidays asked for, none known") << QStringList{"ics", "2040", "--holidays"}
-        << "no holiday schedule is known for 2040: the table covers 2004 to 2026";
-    QTest::newRow("no date") << QStringList{"lunar"} << "usage: moravel-cli lunar DATE [LAST]";
+        << "没有 2040 年的放假安排，已知的是 2004 至 2026 年";
+    const QString lunarUsage = "用法：moravel-cli lunar 起始日期 [结束日期]";
+    QTest::newRow("no date") << QStringList{"lunar"} << lunarUsage;
     QTest::newRow("three dates") << QStringList{"lunar", "2008-01-01", "2008-01-02", "2008-01-03"}
-                                 << "usage: moravel-cli lunar DATE [LAST]";
+                                 << lunarUsage;
     QTest::newRow("no such day") << QStringList{"lunar", "2009-02-29"}
-                                 << "'2009-02-29' is not a date of the form YYYY-MM-DD";
+                                 << "日期无效，应写作 YYYY-MM-DD：“2009-02-29”";
     QTest::newRow("a trailing newline") << QStringList{"lunar", "2008-02-01\n"}
-                                        << "'2008-02-01\n' is not a date of the form YYYY-MM-DD";
+                                        << "日期无效，应写作 YYYY-MM-DD：“2008-02-01\n”";
     QTest::newRow("LAST with a trailing newline")
         << QStringList{"lunar", "2008-02-01", "2008-02-03\n"}
-        << "'2008-02-03\n' is not a date of the form YYYY-MM-DD";
+        << "日期无效，应写作 YYYY-MM-DD：“2008-02-03\n”";
     QTest::newRow("other digits") << QStringList{"lunar", "２００８-０２-０１"}
-                                  << "'２００８-０２-０１' is not a date of the form YYYY-MM-DD";
+                                  << "日期无效，应写作 YYYY-MM-DD：“２００８-０２-０１”";
     QTest::newRow("other form") << QStringList{"lunar", "2008/1/5"}
-                                << "'2008/1/5' is not a date of the form YYYY-MM-DD";
+                                << "日期无效，应写作 YYYY-MM-DD：“2008/1/5”";
+    const QString outside = "日期超出日历的范围（1901-01-01 至 2050-12-31）：“%1”";
     QTest::newRow("before the calendar") << QStringList{"lunar", "1900-12-31"}
-                                         << "'1900-12-31' lies outside the calendar, which runs "
-                                            "from 1901-01-01 to 2050-12-31";
+                                         << outside.arg("1900-12-31");
     QTest::newRow("last outside") << QStringList{"lunar", "2050-12-01", "2051-01-01"}
-                                  << "'2051-01-01' lies outside the calendar, which runs from "
-                                     "1901-01-01 to 2050-12-31";
+                                  << outside.arg("2051-01-01");
     QTest::newRow("backwards") << QStringList{"lunar", "2008-02-01", "2008-01-01"}
-                               << "LAST 2008-01-01 lies before DATE 2008-02-01";
-    QTest::newRow("month missing") << QStringList{"month"} << "usage: moravel-cli month YYYY-MM";
-    QTest::newRow("month 13") << QStringList{"month", "2008-13"}
-                              << "'2008-13' is not a month of the form YYYY-MM between 1901-01 and "
-                                 "2050-12";
-    QTest::newRow("month after the calendar")
-        << QStringList{"month", "2051-01"}
-        << "'2051-01' is not a month of the form YYYY-MM between 1901-01 and 2050-12";
+                               << "结束日期 2008-01-01 早于起始日期 2008-02-01";
+    QTest::newRow("month missing") << QStringList{"month"} << "用法：moravel-cli month YYYY-MM";
+    const QString badMonth = "月份应写作 YYYY-MM，在 1901-01 至 2050-12 之间：“%1”";
+    QTest::newRow("month 13") << QStringList{"month", "2008-13"} << badMonth.arg("2008-13");
+    QTest::newRow("month after the calendar") << QStringList{"month", "2051-01"}
+                                              << badMonth.arg("2051-01");
     QTest::newRow("a day instead") << QStringList{"month", "2008-03-01"}
-                                   << "'2008-03-01' is not a month of the form YYYY-MM between "
-                                      "1901-01 and 2050-12";
-    QTest::newRow("almanac: no date") << QStringList{"almanac"}
-                                      << "usage: moravel-cli almanac DATE | almanac FROM TO";
+                                   << badMonth.arg("2008-03-01");
+    const QString almanacUsage = "用法：moravel-cli almanac 日期\n"
+                                 "      moravel-cli almanac 起始日期 结束日期";
+    QTest::newRow("almanac: no date") << QStringList{"almanac"} << almanacUsage;
     QTest::newRow("almanac: three dates") << QStringList{"almanac", "2026-01-01", "2026-01-02", "2026-01-03"}
-                                          << "usage: moravel-cli almanac DATE | almanac FROM TO";
+                                          << almanacUsage;
     QTest::newRow("almanac: range backwards") << QStringList{"almanac", "2026-05-31", "2026-05-01"}
-                                              << "TO 2026-05-01 lies before FROM 2026-05-31";
+                                              << "结束日期 2026-05-01 早于起始日期 2026-05-31";
     QTest::newRow("almanac: range outside") << QStringList{"almanac", "2050-12-30", "2051-01-01"}
-                                            << "'2051-01-01' lies outside the calendar, which runs "
-                                               "from 1901-01-01 to 2050-12-31";
+                                            << outside.arg("2051-01-01");
     QTest::newRow("almanac: 30 February") << QStringList{"almanac", "2008-02-30"} << "请选择有效的日期!";
     QTest::newRow("almanac: no day") << QStringList{"almanac", "2008-02-"} << "请选择日!";
     QTest::newRow("almanac: other form") << QStringList{"almanac", "2008/02/28"}
-                                         << "'2008/02/28' is not a date of the form YYYY-MM-DD";
+                                         << "日期无效，应写作 YYYY-MM-DD：“2008/02/28”";
     QTest::newRow("almanac: after the almanac") << QStringList{"almanac", "2051-01-01"}
-                                                << "the almanac has no entry for 2051-01-01; it "
-                                                   "covers 1901-01-01 to 2050-12-31";
+                                                << "黄历中没有 2051-01-01 这一天，黄历的范围是 "
+                                                   "1901-01-01 至 2050-12-31";
     QTest::newRow("zeji: two arguments") << QStringList{"zeji", "嫁娶", "2026-05-01"}
-                                         << "usage: moravel-cli zeji PURPOSE FROM TO";
+                                         << "用法：moravel-cli zeji 事项 起始日期 结束日期";
     QTest::newRow("zeji: backwards") << QStringList{"zeji", "嫁娶", "2026-05-31", "2026-05-01"}
-                                     << "TO 2026-05-01 lies before FROM 2026-05-31";
-    QTest::newRow("dream: no words") << QStringList{"dream"} << "usage: moravel-cli dream WORDS...";
+                                     << "结束日期 2026-05-01 早于起始日期 2026-05-31";
+    QTest::newRow("dream: no words") << QStringList{"dream"} << "用法：moravel-cli dream 字词…";
     QTest::newRow("dream: blanks only") << QStringList{"dream", " ", "\t"}
-                                        << "usage: moravel-cli dream WORDS...";
+                                        << "用法：moravel-cli dream 字词…";
     QTest::newRow("dream: an option") << QStringList{"dream", "--all"}
-                                      << "usage: moravel-cli dream WORDS...";
+                                      << "用法：moravel-cli dream 字词…";
     QTest::newRow("dream: words too long") << QStringList{"dream", QString(101, u'梦')}
                                            << "检索的字词太长（最多 100 个字）。";
     QTest::newRow("zeji: outside") << QStringList{"zeji", "嫁娶", "2050-12-01", "2051-01-31"}
-                                   << "'2051-01-31' lies outside the calendar, which runs from "
-                                      "1901-01-01 to 2050-12-31";
-    const QString pairUsage = "usage: moravel-cli pair sign|zodiac|blood|name A B";
+                                   << outside.arg("2051-01-31");
+    const QString pairUsage = "用法：moravel-cli pair 类别 甲 乙\n"
+                              "类别为 sign（星座）、zodiac（生肖）、blood（血型）或 name（姓名）";
     QTest::newRow("pair: one sign") << QStringList{"pair", "sign", "白羊座"} << pairUsage;
     QTest::newRow("pair: no such kind") << QStringList{"pair", "star", "白羊座", "金牛座"} << pairUsage;
     QTest::newRow("pair: no such sign") << QStringList{"pair", "sign", "白羊座", "地球座"}
@@ -228,6 +226,87 @@ void CliTests::rejectsBadInput()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err.trimmed(), message);
     QVERIFY(run.out.isEmpty());
+}
+
+// clang-format off
+void CliTests::badInputIsSaidInChinese_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no command") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"horoscope"};
+    QTest::newRow("number, missing") << QStringList{"number"};
+    QTest::newRow("number, letters") << QStringList{"number", "12ab"};
+    QTest::newRow("mobile") << QStringList{"mobile", "123"};
+    QTest::newRow("qqpair") << QStringList{"qqpair", "12345"};
+    QTest::newRow("pair, no such kind") << QStringList{"pair", "star", "白羊座", "金牛座"};
+    QTest::newRow("pair, no such blood type") << QStringList{"pair", "blood", "A", "C"};
+    QTest::newRow("lunar, other form") << QStringList{"lunar", "2008/1/5"};
+    QTest::newRow("lunar, backwards") << QStringList{"lunar", "2008-02-01", "2008-01-01"};
+    QTest::newRow("lunar, outside") << QStringList{"lunar", "1900-12-31"};
+    QTest::newRow("month") << QStringList{"month", "2051-01"};
+    QTest::newRow("holidays") << QStringList{"holidays", "2003"};
+    QTest::newRow("ics, unknown option") << QStringList{"ics", "2026", "--moons"};
+    QTest::newRow("ics, outside") << QStringList{"ics", "2051"};
+    QTest::newRow("netname") << QStringList{"netname"};
+    QTest::newRow("almanac, outside") << QStringList{"almanac", "2051-01-01"};
+    QTest::newRow("almanac, usage") << QStringList{"almanac", "1", "2", "3"};
+    QTest::newRow("zeji, unknown purpose") << QStringList{"zeji", "嫁", "2026-05-01", "2026-05-31"};
+    QTest::newRow("zeji, usage") << QStringList{"zeji"};
+    QTest::newRow("name") << QStringList{"name", "王"};
+    QTest::newRow("sancai") << QStringList{"sancai", "abc", "def"};
+    QTest::newRow("strokes") << QStringList{"strokes", "x"};
+    QTest::newRow("article, usage") << QStringList{"article"};
+    QTest::newRow("article, unknown code") << QStringList{"article", "ZX999"};
+    QTest::newRow("dream") << QStringList{"dream"};
+    QTest::newRow("omen") << QStringList{"omen", "7"};
+    QTest::newRow("bazi, usage") << QStringList{"bazi", "2000-01-01"};
+    QTest::newRow("bazi, outside") << QStringList{"bazi", "1900-12-31", "12:00", "male"};
+    QTest::newRow("bazi, time") << QStringList{"bazi", "2000-01-01", "24:00", "male"};
+    QTest::newRow("bazi, sex") << QStringList{"bazi", "2000-01-01", "12:00", "m"};
+    QTest::newRow("person, usage") << QStringList{"person"};
+    QTest::newRow("person, option missing") << QStringList{"person", "blood", "--surname", "王", "--given", "明"};
+    QTest::newRow("person, hour") << QStringList{"person", "birthday", "--hour", "24"};
+    QTest::newRow("meihua, usage") << QStringList{"meihua"};
+    QTest::newRow("meihua, number") << QStringList{"meihua", "0", "3"};
+    QTest::newRow("meihua, moment") << QStringList{"meihua", "--time", "2024-05-12"};
+    QTest::newRow("meihua, last hour") << QStringList{"meihua", "--time", "2050-12-31 23:10"};
+    QTest::newRow("liuyao, usage") << QStringList{"liuyao"};
+    QTest::newRow("liuyao, lines") << QStringList{"liuyao", "--lines", "789578"};
+    QTest::newRow("liuyao, seed") << QStringList{"liuyao", "--coins", "x"};
+    QTest::newRow("ziwei, usage") << QStringList{"ziwei"};
+    QTest::newRow("ziwei, hour") << QStringList{"ziwei", "2000-01-01", "24", "male"};
+    QTest::newRow("ziwei, leap month") << QStringList{"ziwei", "--lunar", "--leap", "2021-04-01", "8", "male"};
+    QTest::newRow("ziwei, lunar day") << QStringList{"ziwei", "--lunar", "2020-13-01", "8", "male"};
+}
+// clang-format on
+
+// What a person reads on bad input is Chinese. Latin stays only where it is typed: the
+// program's, commands' and options' names, the accepted values, the forms of dates and times,
+// and the user's own text, quoted.
+void CliTests::badInputIsSaidInChinese()
+{
+    QFETCH(QStringList, arguments);
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+
+    static const QRegularExpression typed(QStringLiteral("“[^”]*”|--[a-z-]+|moravel-cli"));
+    QString said = run.err;
+    said.remove(typed);
+    QVERIFY2(said.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(run.err));
+    static const QStringList names{// commands
+                                   "number", "mobile", "qqpair", "pair", "lunar", "month",
+                                   "holidays", "ics", "netname", "almanac", "zeji", "name",
+                                   "sancai", "strokes", "article", "dream", "omen", "bazi",
+                                   "person", "meihua", "liuyao", "ziwei",
+                                   // values: kinds of pairs, readings of a person, sexes
+                                   "sign", "zodiac", "blood", "birthday", "year", "strength",
+                                   "famous", "health", "advice", "flaws", "male", "female",
+                                   // forms and names
+                                   "YYYY", "iCalendar", "GBK"};
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    for (const QRegularExpressionMatch& match : word.globalMatch(said))
+        QVERIFY2(names.contains(match.captured()), qPrintable(run.err));
 }
 
 void CliTests::pairPrintsTheWindowsLinesInEitherOrder()
@@ -317,9 +396,9 @@ void CliTests::icsWritesTheChosenKinds()
     // Everything for a year without schedule: said on stderr, the rest written.
     const CliRun later = RunCli({QStringLiteral("ics"), QStringLiteral("2040")});
     QCOMPARE(later.exitCode, 0);
-    QCOMPARE(later.err.trimmed(),
-             QStringLiteral("no holiday schedule is known for 2040: the table covers 2004 to 2026; "
-                            "the file holds the terms and festivals only"));
+    QCOMPARE(
+        later.err.trimmed(),
+        QStringLiteral("没有 2040 年的放假安排，已知的是 2004 至 2026 年；文件中只有节气和节日"));
     QVERIFY(later.out.contains(QStringLiteral("SUMMARY:中秋节")));
 }
 
@@ -408,8 +487,8 @@ void CliTests::zejiListsTheChosenDays()
                                    QStringLiteral("2026-05-01"), QStringLiteral("2026-05-31")});
     QCOMPARE(unknown.exitCode, 2);
     QVERIFY(unknown.out.isEmpty());
-    QVERIFY(unknown.err.startsWith(
-        QStringLiteral("'嫁' is no activity the almanac names; it knows: 开市 交易 嫁娶")));
+    QVERIFY(
+        unknown.err.startsWith(QStringLiteral("黄历里没有“嫁”这一事项，可选的有：开市 交易 嫁娶")));
 }
 
 void CliTests::monthPrintsTheGrid()
@@ -455,9 +534,9 @@ void CliTests::netnamePrintsInitialsAndTrait_data()
     QTest::newRow("symbols alone")
         << QStringList{"netname", "★☆!"} << 2 << "" << "请重新输入网名，请不要输入特殊字符！";
     QTest::newRow("missing")
-        << QStringList{"netname"} << 2 << "" << "usage: moravel-cli netname NAME";
+        << QStringList{"netname"} << 2 << "" << "用法：moravel-cli netname 网名";
     QTest::newRow("two names")
-        << QStringList{"netname", "a", "b"} << 2 << "" << "usage: moravel-cli netname NAME";
+        << QStringList{"netname", "a", "b"} << 2 << "" << "用法：moravel-cli netname 网名";
     // clang-format on
 }
 
@@ -479,14 +558,18 @@ void CliTests::failedWriteIsAnError_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("closeOutput");
-    QTest::newRow("number to a full device") << QStringList{"number", "81"} << false;
+    QTest::addColumn<QString>("cause"); // empty: the system's words, whatever they are
+    const QString full = QStringLiteral("磁盘已满");
+    const QString closed;
+    QTest::newRow("number to a full device") << QStringList{"number", "81"} << false << full;
     QTest::newRow("a long listing to a full device")
-        << QStringList{"lunar", "1901-01-01", "1910-12-31"} << false;
+        << QStringList{"lunar", "1901-01-01", "1910-12-31"} << false << full;
 #ifdef Q_OS_UNIX
-    QTest::newRow("mobile, output closed") << QStringList{"mobile", "13812345678"} << true;
-    QTest::newRow("month, output closed") << QStringList{"month", "2008-02"} << true;
-    QTest::newRow("ics, output closed") << QStringList{"ics", "2026"} << true;
-    QTest::newRow("netname, output closed") << QStringList{"netname", "小明"} << true;
+    QTest::newRow("mobile, output closed")
+        << QStringList{"mobile", "13812345678"} << true << closed;
+    QTest::newRow("month, output closed") << QStringList{"month", "2008-02"} << true << closed;
+    QTest::newRow("ics, output closed") << QStringList{"ics", "2026"} << true << closed;
+    QTest::newRow("netname, output closed") << QStringList{"netname", "小明"} << true << closed;
 #endif
 }
 
@@ -494,6 +577,7 @@ void CliTests::failedWriteIsAnError()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, closeOutput);
+    QFETCH(QString, cause);
     const CliRun run = RunCli(arguments, [closeOutput](QProcess& process) {
         if (!closeOutput) {
             process.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -504,8 +588,11 @@ void CliTests::failedWriteIsAnError()
 #endif
     });
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.startsWith(QStringLiteral("moravel-cli: cannot write the output: ")),
-             qPrintable(run.err));
+    const QString message = QStringLiteral("moravel-cli：无法写出结果：") + cause;
+    if (cause.isEmpty())
+        QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+    else
+        QCOMPARE(run.err, message + u'\n');
 }
 
 // Every command reports an unreadable data file alike, naming the file, with status 1. The
@@ -634,10 +721,13 @@ void CliTests::dataFileFailuresNameTheFile()
     const CliRun run = RunCli(arguments, {}, program, 20000);
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
-    QVERIFY2(run.err.startsWith(
-                 QStringLiteral("moravel-cli: cannot read the data file '%1': ").arg(path)),
+    QVERIFY2(run.err.startsWith(QStringLiteral("moravel-cli：无法读取数据文件“%1”：").arg(path)),
              qPrintable(run.err));
     QCOMPARE(run.err.count(u'\n'), 1);
+    if (breakage == QLatin1String("missing"))
+        QVERIFY2(run.err.endsWith(QStringLiteral("：文件不存在\n")), qPrintable(run.err));
+    if (breakage == QLatin1String("folder") || breakage == QLatin1String("fifo"))
+        QVERIFY2(run.err.endsWith(QStringLiteral("：它不是普通文件\n")), qPrintable(run.err));
 }
 
 void CliTests::articleAndOmenPrintTheirTexts()
@@ -656,7 +746,7 @@ void CliTests::articleAndOmenPrintTheirTexts()
     }
     const CliRun badPage = RunCli({QStringLiteral("omen"), QStringLiteral("7")});
     QCOMPARE(badPage.exitCode, 2);
-    QVERIFY(badPage.err.startsWith(QStringLiteral("usage: moravel-cli omen PAGE")));
+    QVERIFY(badPage.err.startsWith(QStringLiteral("用法：moravel-cli omen 征兆\n")));
     QVERIFY(badPage.err.contains(QStringLiteral("6 耳鸣测占卜")));
 }
 

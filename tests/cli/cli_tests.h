@@ -11,6 +11,8 @@ private slots:
     void mobileAndPairingPrintTheirReadings();
     void rejectsBadInput_data();
     void rejectsBadInput();
+    void badInputIsSaidInChinese_data();
+    void badInputIsSaidInChinese();
     void pairPrintsTheWindowsLinesInEitherOrder();
     void lunarPrintsOneLinePerDay();
     void lunarCoversTheWholeRange();

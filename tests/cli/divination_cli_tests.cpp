@@ -132,70 +132,67 @@ void DivinationCliTests::rejectsBadInput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    const QString meihua = QStringLiteral("usage: moravel-cli meihua --time \"YYYY-MM-DD HH:MM\"");
+    const QString meihua = QStringLiteral("用法：moravel-cli meihua --time \"YYYY-MM-DD HH:MM\"");
     QTest::newRow("meihua alone") << QStringList{"meihua"} << meihua;
     QTest::newRow("meihua, one number") << QStringList{"meihua", "5"} << meihua;
     QTest::newRow("meihua, four numbers") << QStringList{"meihua", "1", "2", "3", "4"} << meihua;
     QTest::newRow("meihua, zero") << QStringList{"meihua", "0", "3"}
-                                  << "'0' is not a whole number from 1 to 999999999999";
+                                  << "应为 1 至 999999999999 的整数：“0”";
     QTest::newRow("meihua, a negative number")
-        << QStringList{"meihua", "5", "-3"} << "'-3' is not a whole number from 1 to 999999999999";
-    QTest::newRow("meihua, thirteen digits")
-        << QStringList{"meihua", "5", "1234567890123"}
-        << "'1234567890123' is not a whole number from 1 to 999999999999";
-    QTest::newRow("meihua, not a moment")
-        << QStringList{"meihua", "--time", "2024-05-12"}
-        << "'2024-05-12' is not a moment of the form \"YYYY-MM-DD HH:MM\"";
+        << QStringList{"meihua", "5", "-3"} << "应为 1 至 999999999999 的整数：“-3”";
+    QTest::newRow("meihua, thirteen digits") << QStringList{"meihua", "5", "1234567890123"}
+                                             << "应为 1 至 999999999999 的整数：“1234567890123”";
+    QTest::newRow("meihua, not a moment") << QStringList{"meihua", "--time", "2024-05-12"}
+                                          << "时刻无效，应写作 \"YYYY-MM-DD HH:MM\"：“2024-05-12”";
     QTest::newRow("meihua, no such day")
         << QStringList{"meihua", "--time", "2023-02-29 10:00"}
-        << "'2023-02-29 10:00' is not a moment of the form \"YYYY-MM-DD HH:MM\"";
+        << "时刻无效，应写作 \"YYYY-MM-DD HH:MM\"：“2023-02-29 10:00”";
     QTest::newRow("meihua, before the calendar")
         << QStringList{"meihua", "--time", "1900-12-31 10:00"}
-        << "'1900-12-31 10:00' lies outside the calendar, which runs from 1901 to 2050";
+        << "时刻超出日历的范围（1901 至 2050 年）：“1900-12-31 10:00”";
     QTest::newRow("meihua, the last hour of the calendar")
         << QStringList{"meihua", "--time", "2050-12-31 23:10"}
-        << "the hour from 23:00 on 2050-12-31 belongs to a day outside the calendar";
+        << "2050-12-31 23:00 起的子时已属日历范围以外的一天";
 
     const QString liuyao =
-        QStringLiteral("usage: moravel-cli liuyao --lines LINES [--date \"YYYY-MM-DD HH:MM\"]");
+        QStringLiteral("用法：moravel-cli liuyao --lines 爻值 [--date \"YYYY-MM-DD HH:MM\"]");
     QTest::newRow("liuyao alone") << QStringList{"liuyao"} << liuyao;
     QTest::newRow("liuyao, two ways at once")
         << QStringList{"liuyao", "--lines", "789678", "--time"} << liuyao;
     QTest::newRow("liuyao, a value of 5")
         << QStringList{"liuyao", "--lines", "789578"}
-        << "'789578' is not six line values, each 6, 7, 8 or 9, from the bottom line up";
-    QTest::newRow("liuyao, five values")
-        << QStringList{"liuyao", "--lines", "78967"}
-        << "'78967' is not six line values, each 6, 7, 8 or 9, from the bottom line up";
+        << "应为自初爻往上的六个爻值，各为 6、7、8 或 9：“789578”";
+    QTest::newRow("liuyao, five values") << QStringList{"liuyao", "--lines", "78967"}
+                                         << "应为自初爻往上的六个爻值，各为 6、7、8 或 9：“78967”";
     QTest::newRow("liuyao, a bad seed")
-        << QStringList{"liuyao", "--coins", "x"} << "'x' is not a whole number to seed the tosses";
+        << QStringList{"liuyao", "--coins", "x"} << "种子应为非负整数：“x”";
     QTest::newRow("liuyao, a bad date")
         << QStringList{"liuyao", "--lines", "789678", "--date", "2024-13-01 10:00"}
-        << "'2024-13-01 10:00' is not a moment of the form \"YYYY-MM-DD HH:MM\"";
+        << "时刻无效，应写作 \"YYYY-MM-DD HH:MM\"：“2024-13-01 10:00”";
 
     const QString ziwei =
-        QStringLiteral("usage: moravel-cli ziwei DATE HOUR SEX [--lunar [--leap]]");
+        QStringLiteral("用法：moravel-cli ziwei 日期 小时 性别 [--lunar [--leap]]");
     QTest::newRow("ziwei alone") << QStringList{"ziwei"} << ziwei;
     QTest::newRow("ziwei, leap without lunar")
         << QStringList{"ziwei", "2020-06-20", "8", "male", "--leap"} << ziwei;
     QTest::newRow("ziwei, hour 24")
-        << QStringList{"ziwei", "2000-01-01", "24", "male"} << "'24' is not an hour from 0 to 23";
-    QTest::newRow("ziwei, hour as a time") << QStringList{"ziwei", "2000-01-01", "8:00", "male"}
-                                           << "'8:00' is not an hour from 0 to 23";
+        << QStringList{"ziwei", "2000-01-01", "24", "male"} << "小时应为 0 至 23 的整数：“24”";
+    QTest::newRow("ziwei, hour as a time")
+        << QStringList{"ziwei", "2000-01-01", "8:00", "male"} << "小时应为 0 至 23 的整数：“8:00”";
     QTest::newRow("ziwei, unknown sex") << QStringList{"ziwei", "2000-01-01", "8", "x"}
-                                        << "'x' is not a sex: male or female (男 or 女)";
+                                        << "性别应为 男 或 女（也可写 male 或 female）：“x”";
     QTest::newRow("ziwei, a leap month the year lacks")
         << QStringList{"ziwei", "--lunar", "--leap", "2021-04-01", "8", "male"}
-        << "the lunar year 2021 has no leap month 4";
+        << "农历 2021 年没有闰四月";
     QTest::newRow("ziwei, the 30th of a short month")
         << QStringList{"ziwei", "--lunar", "2020-04-30", "8", "male", "--leap"}
-        << "'2020-04-30' is not a lunar date: that month has 29 days";
+        << "农历日期无效，这个月只有 29 天：“2020-04-30”";
     QTest::newRow("ziwei, lunar month 13")
         << QStringList{"ziwei", "--lunar", "2020-13-01", "8", "male"}
-        << "'2020-13-01' is not a lunar date: months run 1 to 12, days 1 to 30";
+        << "农历日期无效，月为 1 至 12，日为 1 至 30：“2020-13-01”";
     QTest::newRow("ziwei, the last hour of the calendar")
         << QStringList{"ziwei", "2050-12-31", "23", "female"}
-        << "the hour from 23:00 on 2050-12-31 belongs to a day outside the calendar";
+        << "2050-12-31 23:00 起的子时已属日历范围以外的一天";
 }
 
 void DivinationCliTests::rejectsBadInput()

@@ -56,7 +56,7 @@ void NameCommandTests::rejectsBadInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("name: one part") << QStringList{"name", "欧阳"} << "usage: moravel-cli name SURNAME GIVEN_NAME";
+    QTest::newRow("name: one part") << QStringList{"name", "欧阳"} << "用法：moravel-cli name 姓 名";
     QTest::newRow("name: empty surname") << QStringList{"name", " ", "明"} << "请输入姓氏和名字！";
     QTest::newRow("sancai: empty given name") << QStringList{"sancai", "王", ""} << "请输入姓氏和名字！";
     QTest::newRow("name: a Chinese character GBK lacks") << QStringList{"name", "王", "明\U00020000"} << "姓名中有GBK无法表示的字符。";
@@ -65,7 +65,7 @@ void NameCommandTests::rejectsBadInput_data()
     QTest::newRow("sancai: digits") << QStringList{"sancai", "王", "12"} << "姓氏和名字请各输入一到四个汉字！";
     QTest::newRow("sancai: Chinese punctuation") << QStringList{"sancai", "王", "明。"} << "姓氏和名字请各输入一到四个汉字！";
     QTest::newRow("name: five characters") << QStringList{"name", "王", "一二三四五"} << "姓氏和名字请各输入一到四个汉字！";
-    QTest::newRow("strokes: nothing") << QStringList{"strokes", " "} << "usage: moravel-cli strokes TEXT";
+    QTest::newRow("strokes: nothing") << QStringList{"strokes", " "} << "用法：moravel-cli strokes 汉字…";
     QTest::newRow("strokes: a Latin letter") << QStringList{"strokes", "王x"} << "“x”不是汉字，请只输入汉字！";
     QTest::newRow("strokes: percent sign") << QStringList{"strokes", "%"} << "“%”不是汉字，请只输入汉字！";
     QTest::newRow("strokes: underscore") << QStringList{"strokes", "_"} << "“_”不是汉字，请只输入汉字！";

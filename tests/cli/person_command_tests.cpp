@@ -88,18 +88,18 @@ void PersonCommandTests::rejectsBadInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    const QString usage = QStringLiteral("usage: moravel-cli person READING");
+    const QString usage = QStringLiteral("用法：moravel-cli person 解读 --surname 姓 --given 名");
     QTest::newRow("no reading") << QStringList{"person"} << usage;
     QTest::newRow("unknown reading") << QStringList{"person", "tarot"} + person << usage;
     QTest::newRow("unknown option") << QStringList{"person", "sign", "--sex", "男"} + person << usage;
     QTest::newRow("option without value") << QStringList{"person", "sign"} + person + QStringList{"--hour"} << usage;
-    QTest::newRow("birthday without hour") << QStringList{"person", "birthday"} + person << "请选择出生时辰！\nmoravel-cli person birthday needs --hour HOUR (0 to 23)";
-    QTest::newRow("hour 24") << QStringList{"person", "birthday", "--hour", "24"} + person << "'24' is not an hour from 0 to 23";
-    QTest::newRow("blood without blood type") << QStringList{"person", "blood"} + person << "请选择血型！\nmoravel-cli person blood needs --blood (A型, B型, O型 or AB型)";
+    QTest::newRow("birthday without hour") << QStringList{"person", "birthday"} + person << "请选择出生时辰！\nmoravel-cli person birthday 需要 --hour 小时（0 至 23）";
+    QTest::newRow("hour 24") << QStringList{"person", "birthday", "--hour", "24"} + person << "小时应为 0 至 23 的整数：“24”";
+    QTest::newRow("blood without blood type") << QStringList{"person", "blood"} + person << "请选择血型！\nmoravel-cli person blood 需要 --blood 血型（A型、B型、O型 或 AB型）";
     QTest::newRow("blood type of mixed case") << QStringList{"person", "blood", "--blood", "Ab型"} + person << "血型请选择A型、B型、O型或AB型！";
-    QTest::newRow("no born") << QStringList{"person", "sign", "--surname", "张", "--given", "三"} << "请输入正确的出生日期，例如1980-05-07！\nmoravel-cli person sign needs --born YYYY-MM-DD";
+    QTest::newRow("no born") << QStringList{"person", "sign", "--surname", "张", "--given", "三"} << "请输入正确的出生日期，例如1980-05-07！\nmoravel-cli person sign 需要 --born YYYY-MM-DD";
     QTest::newRow("born after today") << QStringList{"person", "birthday", "--surname", "张", "--given", "三", "--born", "2050-12-31", "--hour", "8"} << "出生日期不能晚于今天！";
-    QTest::newRow("born outside the calendar") << QStringList{"person", "sign", "--surname", "张", "--given", "三", "--born", "1900-12-31"} << "'1900-12-31' lies outside the calendar, which runs from 1901-01-01 to 2050-12-31";
+    QTest::newRow("born outside the calendar") << QStringList{"person", "sign", "--surname", "张", "--given", "三", "--born", "1900-12-31"} << "日期超出日历的范围（1901-01-01 至 2050-12-31）：“1900-12-31”";
     QTest::newRow("no given name") << QStringList{"person", "name", "--surname", "张", "--born", "1980-05-07"} << "请输入名字！";
     QTest::newRow("latin surname") << QStringList{"person", "zodiac", "--surname", "Li", "--given", "三", "--born", "1980-05-07"} << "姓氏和名字请各输入一到两个汉字！";
 }

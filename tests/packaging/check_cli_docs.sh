@@ -13,7 +13,7 @@ fail() {
     failed=1
 }
 
-commands=$("$cli" --help | sed -n '/^commands:/,$ s/^  \([a-z][a-z0-9-]*\) .*/\1/p' | sort -u)
+commands=$("$cli" --help | sed -n '/^命令：/,$ s/^  \([a-z][a-z0-9-]*\) .*/\1/p' | sort -u)
 [ "$(echo "$commands" | wc -w)" -ge 10 ] || fail "--help lists too few commands: $commands"
 
 for command in $commands; do
