@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 #ifndef MORAVEL_VERSION
 #error "the build names the version in MORAVEL_VERSION"
 #endif
@@ -44,6 +46,17 @@ QString contactLines()
     if (lines.isEmpty())
         lines << QStringLiteral("联系方式尚未配置");
     return lines.join(QStringLiteral("<br>"));
+}
+
+// The text broken into two lines at the comma nearest its middle.
+QString balancedLines(const QString& text)
+{
+    qsizetype best = -1;
+    for (qsizetype at = text.indexOf(u'，'); at >= 0; at = text.indexOf(u'，', at + 1)) {
+        if (best < 0 || std::abs(text.size() / 2 - at) < std::abs(text.size() / 2 - best))
+            best = at;
+    }
+    return best < 0 ? text : text.left(best + 1) + u'\n' + text.mid(best + 1);
 }
 
 } // namespace
@@ -82,12 +95,15 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     Label1->setStyleSheet(QStringLiteral("color: #7a1717; font-weight: bold;"));
     Label5 = createLine("Label5", QStringLiteral("民俗测算与万年历书"), this);
     Label5->setStyleSheet(QStringLiteral("color: #8a6d3b;"));
-    Label6 = createLine("Label6", EntertainmentNotice(), this);
+    // The notice in two lines of about the same length, never a last line of one character.
+    Label6 = createLine("Label6", balancedLines(EntertainmentNotice()), this);
+    Label6->setWordWrap(false);
     Label2 = createLine("Label2",
                         QStringLiteral("版本 %1，运行于 Qt %2")
                             .arg(QStringLiteral(MORAVEL_VERSION), QString::fromLatin1(qVersion())),
                         this);
     Label3 = createLine("Label3", LicenceText(), this);
+    Label3->setWordWrap(false); // one short line, as wide as the notice's
     Label4 = createLine("Label4", contactLines(), this);
     Label4->setTextFormat(Qt::RichText);
     connect(Label4, &QLabel::linkActivated, this,

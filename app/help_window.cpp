@@ -76,6 +76,8 @@ HelpWindow::HelpWindow(const QUrl& index, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("帮助主题"));
     resize(720, 540);
+    // Narrower, the help's tables would break their headings into columns of single characters.
+    setMinimumSize(480, 360);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

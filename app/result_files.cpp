@@ -3,6 +3,7 @@
 #include "app/settings.h"
 
 #include "core/current_subject.h"
+#include "core/dialog_controls.h"
 #include "core/gbk_text.h"
 #include "core/show_info.h"
 
@@ -200,6 +201,8 @@ void ResultFiles::createDialogs()
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setNameFilters(
         {QStringLiteral("文本文件 (*.txt)"), QStringLiteral("所有文件 (*)")});
+    ListFilesInChinese(SaveDialog1);
+    ListFilesInChinese(OpenDialog1);
 }
 
 QString ResultFiles::startFolder() const
@@ -209,7 +212,10 @@ QString ResultFiles::startFolder() const
     const QString remembered = LastFileFolder();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A new account may have no documents folder yet; the dialog would then show the
+    // program's working folder, so the home folder stands in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString ResultFiles::choose(QFileDialog* dialog)

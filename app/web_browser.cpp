@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLibrary>
+#include <QMenu>
 #include <QOpenGLContext>
 #include <QVBoxLayout>
 
@@ -113,10 +114,29 @@ bool WebBrowser::startEngine()
         layout()->addWidget(failure);
         return false;
     }
-    view = loaded.create(this, {.urlChanged = [this](const QUrl& url) { emit urlChanged(url); },
-                                .loadFinished = [this](bool ok) { emit loadFinished(ok); }});
+    view = loaded.create(
+        this,
+        {.urlChanged = [this](const QUrl& url) { emit urlChanged(url); },
+         .loadFinished = [this](bool ok) { emit loadFinished(ok); },
+         .contextMenu = [this](const QPoint& globalPosition) { showContextMenu(globalPosition); }});
     layout()->addWidget(view->widget());
     return true;
+}
+
+void WebBrowser::showContextMenu(const QPoint& globalPosition)
+{
+    const WebEngineView::Navigation navigation = view->navigation();
+    QMenu* menu = CreateWebPageMenu({.canGoBack = navigation.canGoBack,
+                                     .canGoForward = navigation.canGoForward,
+                                     .canReload = !view->url().isEmpty(),
+                                     .hasSelection = navigation.hasSelection},
+                                    {.back = [this] { view->back(); },
+                                     .forward = [this] { view->forward(); },
+                                     .reload = [this] { view->reload(); },
+                                     .copy = [this] { view->copy(); }},
+                                    this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
 }
 
 void WebBrowser::load(const QUrl& url)
@@ -141,6 +161,24 @@ QUrl WebBrowser::url() const
 QWidget* WebBrowser::engineView() const
 {
     return view ? view->widget() : nullptr;
+}
+
+QMenu* CreateWebPageMenu(const WebPageMenuState& state, const WebPageMenuCommands& commands,
+                         QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("WebPageMenu"));
+    auto add = [menu](const QString& text, bool enabled, const std::function<void()>& command) {
+        QAction* action = menu->addAction(text);
+        action->setEnabled(enabled);
+        QObject::connect(action, &QAction::triggered, menu, command);
+    };
+    add(QStringLiteral("后退"), state.canGoBack, commands.back);
+    add(QStringLiteral("前进"), state.canGoForward, commands.forward);
+    add(QStringLiteral("刷新"), state.canReload, commands.reload);
+    menu->addSeparator();
+    add(QStringLiteral("复制"), state.hasSelection, commands.copy);
+    return menu;
 }
 
 bool WebEngineLoaded()

@@ -3,7 +3,10 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class QMenu;
 class WebEngineView;
 
 // An embedded browser for outside web pages. Until it is asked for its first page it is a plain
@@ -31,10 +34,29 @@ signals:
 
 private:
     bool startEngine();
+    void showContextMenu(const QPoint& globalPosition);
 
     WebEngineView* view = nullptr;
     QLabel* failure = nullptr;
 };
+
+// What an outside page's context menu can do, and how.
+struct WebPageMenuState
+{
+    bool canGoBack = false;
+    bool canGoForward = false;
+    bool canReload = false;
+    bool hasSelection = false;
+};
+struct WebPageMenuCommands
+{
+    std::function<void()> back, forward, reload, copy;
+};
+
+// The context menu of an outside page: 后退, 前进, 刷新 and 复制, each enabled only when it can
+// act. The caller owns the menu.
+QMenu* CreateWebPageMenu(const WebPageMenuState& state, const WebPageMenuCommands& commands,
+                         QWidget* parent);
 
 // Whether the web engine module has been loaded in this run.
 bool WebEngineLoaded();

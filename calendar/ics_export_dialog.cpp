@@ -4,6 +4,7 @@
 #include "calendar/holidays.h"
 #include "calendar/ics_calendar.h"
 #include "core/chinese_fonts.h"
+#include "core/dialog_controls.h"
 #include "core/show_info.h"
 
 #include <QCheckBox>
@@ -29,8 +30,13 @@ QString lastFolder;
 
 QString chooseWithDialog(QWidget* parent, const QString& proposedPath)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("导出日历"), proposedPath,
-                                        QStringLiteral("iCalendar 日历文件 (*.ics)"));
+    QFileDialog dialog(parent, QStringLiteral("导出日历"), proposedPath,
+                       QStringLiteral("iCalendar 日历文件 (*.ics)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    ListFilesInChinese(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace

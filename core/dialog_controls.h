@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDialog;
+class QFileDialog;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -30,3 +31,6 @@ void CentreOnScreen(QWidget* window, QSize outerSize = {});
 // markup. At most 500 characters of it.
 QString PlainToolTip(const QString& text);
 
+// Lists a file dialog's sizes and times in Chinese: Qt's own list writes them as the system's
+// language does, whatever the program's.
+void ListFilesInChinese(QFileDialog* dialog);

@@ -12,6 +12,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -51,15 +52,16 @@ QRect outerRect(const QWidget* window, const QPoint& framePosition)
     return QRect(framePosition, window->size().grownBy(expectedFrame(window)));
 }
 
-bool twinStandsAt(const QWidget* window, const QPoint& framePosition)
+// Where the frame of a twin (a visible window of the same class) stands near framePosition.
+std::optional<QPoint> twinNear(const QWidget* window, const QPoint& framePosition)
 {
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [&](const QWidget* other) {
-        return other != window && other->isVisible() &&
-               other->metaObject() == window->metaObject() &&
-               other->objectName() == window->objectName() &&
-               (other->pos() - framePosition).manhattanLength() < cascadeStep;
-    });
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && other->metaObject() == window->metaObject() &&
+            other->objectName() == window->objectName() &&
+            (other->pos() - framePosition).manhattanLength() < cascadeStep)
+            return other->pos();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -73,8 +75,13 @@ void PlacePastTwins(QWidget* window)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    for (int step = 1; step <= 40 && twinStandsAt(window, at); ++step) {
-        at += QPoint(cascadeStep, cascadeStep);
+    for (int step = 1; step <= 40; ++step) {
+        const std::optional<QPoint> twin = twinNear(window, at);
+        if (!twin)
+            break;
+        // From the twin's frame, which is known: the window's own place may count its frame
+        // or not, as it was moved before or after it was made.
+        at = *twin + QPoint(cascadeStep, cascadeStep);
         // Past the corner of the screen the cascade starts again near its top left.
         if (!area.contains(outerRect(window, at)))
             at = area.topLeft() + QPoint(cascadeStep, cascadeStep) * (step % 8);
@@ -84,6 +91,17 @@ void PlacePastTwins(QWidget* window)
                        std::max(area.left(), area.x() + area.width() - outer.width())));
     at.setY(std::clamp(at.y(), area.top(),
                        std::max(area.top(), area.y() + area.height() - outer.height())));
+    if (at == window->pos())
+        return;
+    // A window made but not yet framed is moved by its inside, the window manager's frame
+    // then added around it: the inside goes in by the frame to put the frame at `at`.
+    if (window->testAttribute(Qt::WA_WState_Created) &&
+        window->frameGeometry() == window->geometry()) {
+        const QWidget* shown = window->parentWidget() ? window->parentWidget()->window()
+                                                      : QApplication::activeWindow();
+        if (hasFrame(shown))
+            at += QPoint(frameOf(shown).left(), frameOf(shown).top());
+    }
     window->move(at);
 }
 

@@ -3,7 +3,9 @@
 
 #include "app/web/web_engine_view.h"
 
+#include <QContextMenuEvent>
 #include <QQuickWindow>
+#include <QWebEngineHistory>
 #include <QWebEngineView>
 
 namespace {
@@ -28,7 +30,25 @@ public:
     void load(const QUrl& url) override { setUrl(url); }
     void reload() override { QWebEngineView::reload(); }
     QUrl url() const override { return QWebEngineView::url(); }
+    Navigation navigation() const override
+    {
+        return {.canGoBack = history()->canGoBack(),
+                .canGoForward = history()->canGoForward(),
+                .hasSelection = hasSelection()};
+    }
+    void back() override { QWebEngineView::back(); }
+    void forward() override { QWebEngineView::forward(); }
+    void copy() override { triggerPageAction(QWebEnginePage::Copy); }
     void mute() override { events = {}; }
+
+protected:
+    // The program builds the menu; the engine's standard one never shows.
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        event->accept();
+        if (events.contextMenu)
+            events.contextMenu(event->globalPos());
+    }
 
 private:
     Events events;

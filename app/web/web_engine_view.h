@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QUrl>
 
 #include <functional>
@@ -17,6 +18,17 @@ public:
     {
         std::function<void(const QUrl&)> urlChanged;
         std::function<void(bool ok)> loadFinished;
+        // A context menu was asked for at this point of the screen. The engine's own menu,
+        // whose saving and source items do nothing here, is never shown.
+        std::function<void(const QPoint& globalPosition)> contextMenu;
+    };
+
+    // What the page can do at the moment, for the context menu.
+    struct Navigation
+    {
+        bool canGoBack = false;
+        bool canGoForward = false;
+        bool hasSelection = false;
     };
 
     virtual ~WebEngineView() = default;
@@ -26,6 +38,10 @@ public:
     virtual void load(const QUrl& url) = 0; // url() is the new address at once
     virtual void reload() = 0;
     virtual QUrl url() const = 0;
+    virtual Navigation navigation() const = 0;
+    virtual void back() = 0;
+    virtual void forward() = 0;
+    virtual void copy() = 0; // the selected text to the clipboard
     // Stops reporting events: called before the owner goes away.
     virtual void mute() = 0;
 };

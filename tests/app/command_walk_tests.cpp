@@ -247,4 +247,24 @@ void CommandWalkTests::everyReachableCommandDoesSomething()
     QVERIFY2(messages->errors.isEmpty(), qPrintable(messages->errors.join(u'\n')));
     QVERIFY2(changed, "nothing happened");
     QVERIFY(window->isVisible());
+
+    // What the command opened speaks Chinese down to its text controls' context menus.
+    for (QWidget* opened : traces().windows - before.windows) {
+        const QStringList faults = ContextMenuFaults(opened);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+}
+
+// The person panel's fields and the result pane, as the opened windows above.
+void CommandWalkTests::mainWindowMenusSpeakChinese()
+{
+    window->showPersonPanel();
+    int menus = 0;
+    QStringList faults = ContextMenuFaults(window.get(), &menus);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY(menus >= 3); // the name fields and the date box at least
+    window->closePersonPanel();
+    window->ShowResultPane();
+    faults = ContextMenuFaults(window.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }

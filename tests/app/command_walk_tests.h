@@ -32,6 +32,7 @@ private slots:
     void cleanup();
     void everyReachableCommandDoesSomething_data();
     void everyReachableCommandDoesSomething();
+    void mainWindowMenusSpeakChinese();
 
 private:
     // One entry as the user finds it: a menu action or a link of the side bar.

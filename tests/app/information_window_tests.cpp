@@ -13,15 +13,24 @@
 #include "app/web_browser.h"
 #include "app/web_page_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <memory>
 
 namespace {
 
@@ -88,7 +97,7 @@ void InformationWindowTests::aboutBoxFromMenuAndButton()
             QCOMPARE(about->Label1->text(), QStringLiteral("Moravel"));
             QVERIFY(about->Label2->text().contains(QString::fromLatin1(qVersion())));
             QCOMPARE(about->Label3->text(), LicenceText());
-            QCOMPARE(about->Label6->text(), EntertainmentNotice());
+            QCOMPARE(about->Label6->text().remove(u'\n'), EntertainmentNotice());
             QVERIFY(about->Label4->text().contains(QStringLiteral("12345")));
             QVERIFY(about->Label4->text().contains(
                 QStringLiteral("<a href=\"mailto:help@example.org\">help@example.org</a>")));
@@ -135,6 +144,7 @@ void InformationWindowTests::webPageWindowReturnsToItsStartAddress()
     const QUrl next = QUrl::fromLocalFile(folder.filePath(QStringLiteral("next.html")));
 
     QPointer<TFrmInterInfo> page = ShowWebPage(QStringLiteral("四柱八字排盘"), start);
+    QSignalSpy loaded(page->EmbeddedWB1, &WebBrowser::loadFinished);
     QCOMPARE(FrmInterInfo.data(), page.data());
     QCOMPARE(page->windowTitle(), QStringLiteral("四柱八字排盘"));
     QCOMPARE(page->size(), QSize(720, 540));
@@ -144,6 +154,30 @@ void InformationWindowTests::webPageWindowReturnsToItsStartAddress()
     QVERIFY(WebEngineLoaded());
     QVERIFY(page->EmbeddedWB1->engineView());
     QCOMPARE(page->EmbeddedWB1->engineView()->metaObject()->className(), "QWebEngineView");
+
+    // Both pages in the history, for 后退 in the context menu.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
+    loaded.clear();
+    page->EmbeddedWB1->load(next);
+    QTRY_COMPARE_WITH_TIMEOUT(page->EmbeddedWB1->url(), next, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
+
+    // The page's context menu is the program's own, never the engine's with its saving and
+    // source items: after a step forward only 后退 and 刷新 can act.
+    QWidget* pageArea = page->EmbeddedWB1->engineView()->focusProxy();
+    QVERIFY(pageArea);
+    QTest::mouseClick(pageArea, Qt::RightButton, {}, QPoint(40, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), 10000);
+    auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList offered;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->isEnabled())
+            offered << action->text();
+    }
+    QCOMPARE(offered, QStringList({"后退", "刷新"}));
+    menu->actions().constFirst()->trigger();
+    menu->close();
+    QTRY_COMPARE_WITH_TIMEOUT(page->EmbeddedWB1->url(), start, 20000);
 
     page->EmbeddedWB1->load(next);
     QTRY_COMPARE_WITH_TIMEOUT(page->EmbeddedWB1->url(), next, 20000);
@@ -160,6 +194,48 @@ void InformationWindowTests::webPageWindowReturnsToItsStartAddress()
     QVERIFY(FrmInterInfo.isNull());
     page->close();
     QTRY_VERIFY(page.isNull());
+}
+
+void InformationWindowTests::webPageMenuOffersWhatCanAct_data()
+{
+    QTest::addColumn<bool>("canGoBack");
+    QTest::addColumn<bool>("canGoForward");
+    QTest::addColumn<bool>("canReload");
+    QTest::addColumn<bool>("hasSelection");
+    QTest::newRow("before any page") << false << false << false << false;
+    QTest::newRow("a first page") << false << false << true << false;
+    QTest::newRow("back with a selection") << true << false << true << true;
+    QTest::newRow("back and forward") << true << true << true << false;
+}
+
+void InformationWindowTests::webPageMenuOffersWhatCanAct()
+{
+    QFETCH(bool, canGoBack);
+    QFETCH(bool, canGoForward);
+    QFETCH(bool, canReload);
+    QFETCH(bool, hasSelection);
+    QStringList done;
+    auto record = [&done](const char* command) { return [&done, command] { done << command; }; };
+    QWidget owner;
+    std::unique_ptr<QMenu> menu(CreateWebPageMenu(
+        {canGoBack, canGoForward, canReload, hasSelection},
+        {record("back"), record("forward"), record("reload"), record("copy")}, &owner));
+
+    QList<QAction*> items;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            items << action;
+    }
+    QCOMPARE(items.size(), 4);
+    const QStringList texts{"后退", "前进", "刷新", "复制"};
+    const QList<bool> enabled{canGoBack, canGoForward, canReload, hasSelection};
+    const QStringList commands{"back", "forward", "reload", "copy"};
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QCOMPARE(items[i]->text(), texts[i]);
+        QCOMPARE(items[i]->isEnabled(), enabled[i]);
+        items[i]->trigger();
+        QCOMPARE(done.contains(commands[i]), enabled[i]);
+    }
 }
 
 void InformationWindowTests::chartItemsWaitForAConfiguredService()
@@ -290,6 +366,60 @@ void InformationWindowTests::helpReadsOnlyPagesOfItsSize()
                      QStringLiteral("找不到帮助页“%1”").arg(QLatin1String(page))),
                  page);
     }
+}
+
+void InformationWindowTests::helpTablesReadWhole_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("narrowest");
+    const QDir folder = QFileInfo(HelpIndexFile()).dir();
+    int pages = 0;
+    for (const QString& name : folder.entryList({QStringLiteral("*.html")})) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (!file.readAll().contains("<table"))
+            continue;
+        ++pages;
+        QTest::addRow("%s", qPrintable(name)) << name << false;
+        QTest::addRow("%s at the narrowest", qPrintable(name)) << name << true;
+    }
+    QVERIFY(pages >= 5);
+}
+
+// No cell of a help table breaks a word into a column of single characters, and short cells
+// (headings, names) stay on one line, at the window's size and at the narrowest it can be made.
+void InformationWindowTests::helpTablesReadWhole()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, narrowest);
+    HelpWindow help(QUrl::fromLocalFile(HelpIndexFile()));
+    QCOMPARE(help.size(), QSize(720, 540));
+    if (narrowest)
+        help.resize(help.minimumSize());
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    help.Browser->setSource(QUrl(page));
+    QTextDocument* document = help.Browser->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    QStringList broken;
+    int cells = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (!QTextCursor(block).currentTable())
+            continue;
+        ++cells;
+        layout->blockBoundingRect(block); // laid out up to here
+        const QString text = block.text();
+        const QTextLayout* lines = block.layout();
+        if (text.size() < 2 || lines->lineCount() < 2)
+            continue;
+        bool faulty = text.size() <= 6;
+        for (int i = 0; i < lines->lineCount() - 1; ++i)
+            faulty = faulty || lines->lineAt(i).textLength() == 1;
+        if (faulty)
+            broken << QStringLiteral("%1 in %2 lines").arg(text).arg(lines->lineCount());
+    }
+    QVERIFY(cells > 0);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
 }
 
 void InformationWindowTests::helpOpensOurPagesWithoutCompiledHelp()

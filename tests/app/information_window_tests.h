@@ -10,6 +10,8 @@ private slots:
     void serviceWindowFromMenuAndButton();
     void serviceWindowNamesWhatIsNotConfigured();
     void webPageWindowReturnsToItsStartAddress();
+    void webPageMenuOffersWhatCanAct_data();
+    void webPageMenuOffersWhatCanAct();
     void chartItemsWaitForAConfiguredService();
     void linksGoToTheDesktop();
     void unconfiguredLinksAreDisabledWithAHint_data();
@@ -17,5 +19,7 @@ private slots:
     void otherProductsFillTheirMenu();
     void helpReadsOnlyPagesOfItsSize();
     void helpOpensOurPagesWithoutCompiledHelp();
+    void helpTablesReadWhole_data();
+    void helpTablesReadWhole();
     void entertainmentNoticeOnTheFirstStartAndTheHelp();
 };

@@ -19,8 +19,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -448,6 +451,72 @@ void ResultFilesTests::dialogsStartInTheFolderUsedLast()
     startsIn(&directory);
     window.resultFiles->SaveResult();
     QCOMPARE(directory, chosen);
+}
+
+void ResultFilesTests::dialogsStartAtHomeWithoutADocumentsFolder()
+{
+#ifdef Q_OS_UNIX
+    TemporarySettings settings;
+    QTemporaryDir home;
+    const QByteArray before = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", before);
+        configBefore.isNull() ? qunsetenv("XDG_CONFIG_HOME")
+                              : qputenv("XDG_CONFIG_HOME", configBefore);
+    });
+    QVERIFY(
+        !QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).isDir());
+
+    TFrmmain window;
+    window.RzMemo1->setPlainText(report);
+    QString directory;
+    WhenModalShows([&directory](QWidget* modal) {
+        directory = qobject_cast<QFileDialog*>(modal)->directory().canonicalPath();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    window.resultFiles->SaveResult();
+    QCOMPARE(directory, QDir(home.path()).canonicalPath());
+#else
+    QSKIP("a documents folder is always there");
+#endif
+}
+
+// Qt's file list writes sizes and times in the system's language ("7 bytes", "14 Dec"); the
+// program's dialogs write them in Chinese, and a folder's kind too.
+void ResultFilesTests::dialogsListFilesInChinese()
+{
+    TemporarySettings settings;
+    QTemporaryDir folder;
+    QFile record(folder.filePath(QStringLiteral("记录.txt")));
+    QVERIFY(record.open(QIODevice::WriteOnly) && record.write("12345") == 5);
+    record.close();
+    QDir(folder.path()).mkdir(QStringLiteral("笔记"));
+    RememberFileFolder(folder.path());
+
+    TFrmmain window;
+    QStringList shown;
+    WhenModalShows([&shown](QWidget* modal) {
+        auto* list = modal->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 4; ++column)
+                shown << list->model()->index(row, column, list->rootIndex()).data().toString();
+        }
+        static_cast<QDialog*>(modal)->reject();
+    });
+    window.resultFiles->OpenRecord();
+    QCOMPARE(shown.size(), 8);
+    QVERIFY2(shown.contains(QStringLiteral("文件夹")), qPrintable(shown.join(u'|')));
+    QVERIFY2(shown.contains(QStringLiteral("5 字节")), qPrintable(shown.join(u'|')));
+    for (const QString& text : shown) {
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) ||
+                     text.endsWith(QStringLiteral(".txt")),
+                 qPrintable(text));
+    }
 }
 
 void ResultFilesTests::savingOverAFileAsksFirst()

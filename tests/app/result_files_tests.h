@@ -24,6 +24,8 @@ private slots:
     void openingRefusesWhatIsNoRecord_data();
     void openingRefusesWhatIsNoRecord();
     void dialogsStartInTheFolderUsedLast();
+    void dialogsStartAtHomeWithoutADocumentsFolder();
+    void dialogsListFilesInChinese();
     void savingOverAFileAsksFirst();
     void openDialogOffersTextAndAllFiles();
     void noCompletionListOutlivesTheDialog();

@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -200,6 +203,9 @@ void CoreTests::qtOwnTextsAreChinese()
     QVERIFY(month);
     QCOMPARE(month->text(), QStringLiteral("五月"));
     QCOMPARE(picker.locale().dayName(1, QLocale::LongFormat), QStringLiteral("星期一"));
+
+    // The kind of a folder in a file dialog's list, which Qt's translation leaves out.
+    QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("文件夹"));
 }
 
 namespace {
