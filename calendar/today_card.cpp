@@ -23,17 +23,15 @@ namespace {
 
 constexpr int cardWidth = 280;
 
-// Colours by palette, not style sheets: the card is built while the main window starts.
-QLabel* createLine(const QString& objectName, int pixelSize, QRgb colour, QWidget* parent,
-                   bool bold = false)
+// Colours by palette, not style sheets: the card is built while the main window starts. All in
+// the regular weight: a bold Chinese face would be loaded, about 3 MiB, for two lines alone.
+QLabel* createLine(const QString& objectName, int pixelSize, QRgb colour, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText); // the almanac's texts are shown as they stand
     label->setWordWrap(true);
-    QFont font = SongFont(pixelSize);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(SongFont(pixelSize));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(colour));
     label->setPalette(palette);
@@ -77,11 +75,11 @@ TodayCard::TodayCard(QWidget* parent) : QFrame(parent)
     setFocusPolicy(Qt::TabFocus);
     setToolTip(QStringLiteral("单击查看今天的黄历"));
 
-    dayNumber = createLine(QStringLiteral("dayNumber"), 44, 0xc0392b, this, true);
+    dayNumber = createLine(QStringLiteral("dayNumber"), 46, 0xb02a1f, this);
     dayNumber->setWordWrap(false);
     dayNumber->setAlignment(Qt::AlignCenter);
     dayNumber->setFixedWidth(70);
-    dateLine = createLine(QStringLiteral("dateLine"), 14, 0x3b2a12, this, true);
+    dateLine = createLine(QStringLiteral("dateLine"), 15, 0x2a1c08, this);
     lunarLine = createLine(QStringLiteral("lunarLine"), 13, 0x8a5a14, this);
     pillarsLine = createLine(QStringLiteral("pillarsLine"), 12, 0x6b5a44, this);
     suitedLine = createLine(QStringLiteral("suitedLine"), 12, 0x2f5d1e, this);
