@@ -89,6 +89,17 @@ void useStrokeTable(CharacterSet set)
     built = int(set);
 }
 
+// The stroke count of the query's first row, prepared and stepped as a lookup does.
+QString firstStrokeCount(sqlite3* db, const QByteArray& sql)
+{
+    sqlite3_stmt* prepared = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, nullptr);
+    const SqliteStatement statement(prepared);
+    if (sqlite3_step(prepared) != SQLITE_ROW)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0)));
+}
+
 // The anchor: the like query of one lookup on a connection opened once.
 void StrokeSqlOnAKeptConnection(benchmark::State& state)
 {
@@ -97,14 +108,8 @@ void StrokeSqlOnAKeptConnection(benchmark::State& state)
     sqlite3_open_v2(strokeFile().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     const SqliteConnection connection(db);
     const QByteArray sql = QStringLiteral("Select num from bihua where hanzi like '%明%'").toUtf8();
-    for (auto _ : state) {
-        sqlite3_stmt* prepared = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, nullptr);
-        const SqliteStatement statement(prepared);
-        if (sqlite3_step(prepared) == SQLITE_ROW)
-            benchmark::DoNotOptimize(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0))));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(firstStrokeCount(db, sql));
 }
 
 // For comparison: the same query on a connection opened for it and closed after, as every
@@ -118,12 +123,7 @@ void StrokeSqlOnANewConnection(benchmark::State& state)
         sqlite3* db = nullptr;
         sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         const SqliteConnection connection(db);
-        sqlite3_stmt* prepared = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &prepared, nullptr);
-        const SqliteStatement statement(prepared);
-        if (sqlite3_step(prepared) == SQLITE_ROW)
-            benchmark::DoNotOptimize(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0))));
+        benchmark::DoNotOptimize(firstStrokeCount(db, sql));
     }
 }
 

@@ -11,10 +11,25 @@
 
 namespace {
 
+// Every box of the program: over the window that is active and centred on it, its text shown as
+// it stands (paths, settings and data texts are never markup), and wide enough for its caption.
 class CentredMessageBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    CentredMessageBox(Icon icon, const QString& caption, const QString& text,
+                      StandardButtons buttons = NoButton)
+        : QMessageBox(icon, caption, text, buttons, QApplication::activeWindow())
+    {
+        setTextFormat(Qt::PlainText);
+        // The title bar holds the caption beside the window manager's icon and buttons; a box
+        // sized for a short text alone would cut it.
+        const int captionRoom = fontMetrics().horizontalAdvance(caption) + 140;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            grid->addItem(
+                new QSpacerItem(captionRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
 
 protected:
     // The box takes its final size as it shows; it is centred then, before it appears.
@@ -24,17 +39,6 @@ protected:
         CentreOnParent(this);
     }
 };
-
-// The title bar holds the caption beside the window manager's icon and buttons; a box sized for
-// a short text alone would cut it.
-void LeaveRoomForCaption(QMessageBox& box)
-{
-    const int captionRoom = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 140;
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(captionRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
-    }
-}
 
 ShowInfoHandler& handlerSlot()
 {
@@ -57,10 +61,7 @@ bool AskQuestion(const QString& text)
 {
     if (const auto& handler = questionSlot())
         return handler(text);
-    CentredMessageBox box(QMessageBox::Question, QStringLiteral("提示"), text, QMessageBox::NoButton,
-                          QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    LeaveRoomForCaption(box);
+    CentredMessageBox box(QMessageBox::Question, QStringLiteral("提示"), text);
     QPushButton* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
     box.setDefaultButton(box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole));
     box.exec();
@@ -83,10 +84,7 @@ void ShowInfo(const QString& text)
 
 void ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    CentredMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
-    // Reports carry file paths and data texts: shown as they stand, never as markup.
-    box.setTextFormat(Qt::PlainText);
-    LeaveRoomForCaption(box);
+    CentredMessageBox box(icon, caption, text, QMessageBox::Ok);
     box.exec();
 }
 
@@ -97,11 +95,7 @@ void ShowCopyableInfo(const QString& text, const QString& copyable)
         handler(shown);
         return;
     }
-    CentredMessageBox box(QMessageBox::Information, QStringLiteral("提示"), shown,
-                          QMessageBox::NoButton, QApplication::activeWindow());
-    // What the box shows comes from settings and data: never markup.
-    box.setTextFormat(Qt::PlainText);
-    LeaveRoomForCaption(box);
+    CentredMessageBox box(QMessageBox::Information, QStringLiteral("提示"), shown);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPushButton* copy = box.addButton(QStringLiteral("复制"), QMessageBox::ActionRole);
     box.setDefaultButton(box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole));
