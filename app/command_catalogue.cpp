@@ -561,11 +561,18 @@ std::span<const CatalogueItem> CommandCatalogue()
 
 const CatalogueItem* FindCatalogueItem(QAnyStringView id)
 {
-    for (const CatalogueItem& item : catalogue) {
-        if (QAnyStringView::compare(id, QLatin1String(item.id)) == 0)
-            return &item;
-    }
-    return nullptr;
+    // The side bar and the menus look up several hundred ids while the window is built.
+    static const QHash<QString, const CatalogueItem*> byId = [] {
+        QHash<QString, const CatalogueItem*> items;
+        items.reserve(std::size(catalogue));
+        for (const CatalogueItem& item : catalogue) {
+            const QString id = QLatin1String(item.id);
+            if (!items.contains(id)) // the first of a repeated id, as a search would find
+                items.insert(id, &item);
+        }
+        return items;
+    }();
+    return byId.value(id.toString());
 }
 
 QString ItemStatusText(const CatalogueItem& item)

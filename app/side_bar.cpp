@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -119,16 +120,25 @@ QPushButton* createItemLink(const QWidget& window, const CatalogueItem& item, bo
     return link;
 }
 
-QPushButton* popUpLink(const QString& caption, const char* id, QMenu* menu, QWidget* parent)
+// The pop-ups are built on first use: the window starts without a few hundred menu entries
+// that nobody has asked for yet.
+QPushButton* popUpLink(const QString& caption, const char* id, QWidget* parent)
 {
     QPushButton* link = createLink(caption + QStringLiteral(" ›"), id, parent);
     link->setStatusTip(caption + QStringLiteral("：点击展开菜单"));
-    QObject::connect(link, &QPushButton::clicked, menu, Guarded([link, menu] {
+    QObject::connect(link, &QPushButton::clicked, link, Guarded([link] {
                          // Beside the bar, level with the link.
                          const QWidget* bar = link->parentWidget();
-                         menu->popup(bar->mapToGlobal(QPoint(bar->width(), link->y())));
+                         SideBarPopUpMenu(link)->popup(
+                             bar->mapToGlobal(QPoint(bar->width(), link->y())));
                      }));
     return link;
+}
+
+// Whether a pop-up lists the item: offered, and visible in its menu.
+bool listed(const CatalogueItem& item)
+{
+    return IsOffered(item) && !HasFlag(item.flags, ItemFlag::Hidden);
 }
 
 // A pop-up of the side bar's own: stand-ins of the catalogue's offered items, which run them
@@ -148,7 +158,7 @@ public:
     // asks for comes only between entries.
     void add(const CatalogueItem& item)
     {
-        if (!IsOffered(item) || HasFlag(item.flags, ItemFlag::Hidden)) {
+        if (!listed(item)) {
             skip(item);
             return;
         }
@@ -212,33 +222,41 @@ private:
     }
 };
 
-// A pop-up link for the catalogue menu or the side bar's group; nullptr when nothing in it is
-// offered.
-QPushButton* createMenuLink(QMainWindow& window, const CatalogueItem& item, QWidget* parent)
+// Whether the menu's pop-up would list anything, as addMenuRows would fill it.
+bool offersAnything(const CatalogueItem& holder)
 {
-    SideBarPopUp popUp(window, parent, QLatin1String(item.id));
-    popUp.addMenuRows(item);
-    if (popUp.menu->isEmpty()) {
-        delete popUp.menu;
-        return nullptr;
+    for (const CatalogueItem& item : CommandCatalogue()) {
+        if (!item.menu || qstrcmp(item.menu, holder.id) != 0)
+            continue;
+        if (IsMenu(item) ? !HasFlag(item.flags, ItemFlag::Hidden) && offersAnything(item)
+                         : listed(item))
+            return true;
     }
-    return popUpLink(ItemCaption(item), item.id, popUp.menu, parent);
+    return false;
 }
 
-QPushButton* createGroupLink(QMainWindow& window, const SideBarGroup& group, QWidget* parent)
+const CatalogueItem& groupItem(const char* id)
 {
-    SideBarPopUp popUp(window, parent, QLatin1String(group.id));
-    // The items stay in no menu: the pop-up holds stand-ins that run them.
-    for (const char* id : group.items) {
-        const CatalogueItem* item = FindCatalogueItem(QLatin1String(id));
-        Q_ASSERT(item);
-        popUp.add(*item);
-    }
-    if (popUp.menu->isEmpty()) {
-        delete popUp.menu;
+    const CatalogueItem* item = FindCatalogueItem(QLatin1String(id));
+    Q_ASSERT(item);
+    return *item;
+}
+
+// A pop-up link for the catalogue menu or the side bar's group; nullptr when nothing in it is
+// offered.
+QPushButton* createMenuLink(const CatalogueItem& item, QWidget* parent)
+{
+    if (!offersAnything(item))
         return nullptr;
-    }
-    return popUpLink(QString::fromUtf16(group.caption), group.id, popUp.menu, parent);
+    return popUpLink(ItemCaption(item), item.id, parent);
+}
+
+QPushButton* createGroupLink(const SideBarGroup& group, QWidget* parent)
+{
+    if (std::none_of(group.items.begin(), group.items.end(),
+                     [](const char* id) { return listed(groupItem(id)); }))
+        return nullptr;
+    return popUpLink(QString::fromUtf16(group.caption), group.id, parent);
 }
 
 const SideBarGroup* findGroup(const char* id)
@@ -272,11 +290,11 @@ QWidget* CreateSideBarLinks(QMainWindow& window, QWidget* parent)
                 continue;
             QPushButton* button = nullptr;
             if (const SideBarGroup* group = findGroup(link.target)) {
-                button = createGroupLink(window, *group, column);
+                button = createGroupLink(*group, column);
             } else {
                 const CatalogueItem* item = FindCatalogueItem(QLatin1String(link.target));
                 Q_ASSERT(item);
-                button = IsMenu(*item) ? createMenuLink(window, *item, column)
+                button = IsMenu(*item) ? createMenuLink(*item, column)
                                        : createItemLink(window, *item, section.columns > 1, column);
             }
             if (!button)
@@ -291,4 +309,26 @@ QWidget* CreateSideBarLinks(QMainWindow& window, QWidget* parent)
         layout->addLayout(grid);
     }
     return column;
+}
+
+QMenu* SideBarPopUpMenu(QPushButton* link)
+{
+    const QString id = link->objectName().mid(QStringLiteral("SideLink_").size());
+    QWidget* bar = link->parentWidget();
+    if (auto* built =
+            bar->findChild<QMenu*>(QStringLiteral("SidePopup_") + id, Qt::FindDirectChildrenOnly))
+        return built;
+    auto* window = qobject_cast<QMainWindow*>(link->window());
+    Q_ASSERT(window);
+    SideBarPopUp popUp(*window, bar, id);
+    if (const SideBarGroup* group = findGroup(id.toLatin1().constData())) {
+        // The items stay in no menu: the pop-up holds stand-ins that run them.
+        for (const char* item : group->items)
+            popUp.add(groupItem(item));
+    } else {
+        const CatalogueItem* item = FindCatalogueItem(id);
+        Q_ASSERT(item && IsMenu(*item));
+        popUp.addMenuRows(*item);
+    }
+    return popUp.menu;
 }

@@ -4,6 +4,7 @@
 #include "app/dialog_commands.h"
 #include "app/main_window.h"
 #include "app/settings.h"
+#include "app/side_bar.h"
 #include "calendar/day_chooser.h"
 #include "calendar/day_chooser_window.h"
 #include "core/clock.h"
@@ -275,6 +276,16 @@ void CatalogueTests::sideBarPopsUpTheUnplacedMenus()
 
 namespace {
 
+// Builds every pop-up of the side bar, as clicking each of its pop-up links would.
+void buildSideBarPopUps(const TFrmmain& window)
+{
+    for (QPushButton* link : window.findChildren<QPushButton*>()) {
+        if (link->objectName().startsWith(QStringLiteral("SideLink_")) &&
+            link->text().endsWith(QStringLiteral(" ›")))
+            SideBarPopUpMenu(link);
+    }
+}
+
 // A pop-up's entries as the user reads them, as menuEntries gives them; every sub-menu must
 // hold something and every separator must lie between two entries.
 QStringList popUpEntries(const QMenu* menu)
@@ -293,6 +304,9 @@ void CatalogueTests::sideBarPopUpsListOnlyOfferedItems()
 {
     TemporarySettings unconfigured;
     TFrmmain window;
+    // None is built before it is first opened.
+    QVERIFY(!window.findChild<QMenu*>(QStringLiteral("SidePopup_mnuXingzuo")));
+    buildSideBarPopUps(window);
     int entries = 0;
     for (QMenu* popUp : window.findChildren<QMenu*>()) {
         if (!popUp->objectName().startsWith(QStringLiteral("SidePopup_")))
@@ -332,6 +346,7 @@ void CatalogueTests::sideBarPopUpsListOnlyOfferedItems()
     // An entry waiting for its address stays, disabled with the hint, as on the menu bar.
     unconfigured.set(Setting::ChartServiceHost, QString());
     TFrmmain bare;
+    buildSideBarPopUps(bare);
     auto* chart = bare.findChild<QAction*>(QStringLiteral("SideItem_ZhouyiShu01"));
     QVERIFY(chart && !chart->isEnabled());
     QCOMPARE(chart->statusTip(), CatalogueAction(bare, u"ZhouyiShu01")->statusTip());

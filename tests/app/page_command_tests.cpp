@@ -3,6 +3,7 @@
 #include "app/command_catalogue.h"
 #include "app/main_window.h"
 #include "app/page_commands.h"
+#include "app/side_bar.h"
 #include "data/lookups.h"
 #include "divination/liuyao_window.h"
 #include "divination/meihua_window.h"
@@ -177,8 +178,9 @@ void PageCommandTests::sideBarOffersTheArticlesInNoMenu()
     TFrmmain window;
     auto* link = window.findChild<QPushButton*>(QStringLiteral("SideLink_grpMingli"));
     QVERIFY(link);
-    auto* menu = window.findChild<QMenu*>(QStringLiteral("SidePopup_grpMingli"));
-    QVERIFY(menu);
+    QMenu* menu = SideBarPopUpMenu(link);
+    QCOMPARE(menu->objectName(), QStringLiteral("SidePopup_grpMingli"));
+    QCOMPARE(SideBarPopUpMenu(link), menu); // built once
     QStringList captions;
     for (QAction* action : menu->actions())
         captions << action->text();
