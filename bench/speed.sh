@@ -1,7 +1,9 @@
 #!/bin/sh
 # Start-up and batch figures of Moravel, each beside its anchor measured in the same run:
 #   - start-up until the main window is mapped, and peak resident memory after idling, against a
-#     bare Qt window of the same title and size (bench/minimal_window), the runs interleaved;
+#     bare Qt window of the same title and size (bench/minimal_window), the runs interleaved; and
+#     beside them the same window showing one line of Chinese (minimal_window --text), the
+#     least any window that shows Chinese pays;
 #   - the first 四柱八字排盘 chart of a run, from the key that opens it to the window painted;
 #   - moravel-cli zeji 嫁娶 over a year, beside moravel-cli number 1, the cost of any process;
 #   - a year of almanac days from moravel-cli almanac FROM TO, against lunar-javascript working
@@ -53,13 +55,18 @@ now_ns() { date +%s%N; }
 field() { awk -v name="$2" '$1 == name {print $2}' "$1"; }
 
 echo "start-up ($runs runs each, interleaved)"
-: >"$work/bare.ms"; : >"$work/bare.kib"; : >"$work/bare.cpu"
-: >"$work/moravel.ms"; : >"$work/moravel.kib"; : >"$work/moravel.cpu"
+for who in bare text moravel; do
+    : >"$work/$who.ms"; : >"$work/$who.kib"; : >"$work/$who.cpu"
+done
 i=0
 while [ "$i" -lt "$runs" ]; do
-    for who in bare moravel; do
-        if [ "$who" = bare ]; then program="$bin/minimal_window"; else program="$bin/moravel"; fi
-        "$timer" start 1500 "$program" >"$work/run" 2>"$work/run.err" ||
+    for who in bare text moravel; do
+        case "$who" in
+            bare) set -- "$bin/minimal_window" ;;
+            text) set -- "$bin/minimal_window" --text ;;
+            moravel) set -- "$bin/moravel" ;;
+        esac
+        "$timer" start 1500 "$@" >"$work/run" 2>"$work/run.err" ||
             { echo "speed.sh: $who did not start:" >&2; cat "$work/run.err" >&2; exit 1; }
         field "$work/run" mapped_ms >>"$work/$who.ms"
         field "$work/run" peak_rss_kib >>"$work/$who.kib"
@@ -70,11 +77,14 @@ done
 bare_ms=$(median <"$work/bare.ms"); moravel_ms=$(median <"$work/moravel.ms")
 bare_kib=$(median <"$work/bare.kib"); moravel_kib=$(median <"$work/moravel.kib")
 bare_cpu=$(median <"$work/bare.cpu"); moravel_cpu=$(median <"$work/moravel.cpu")
+text_ms=$(median <"$work/text.ms"); text_cpu=$(median <"$work/text.cpu")
 printf '  window mapped     bare Qt %6.1f ms   Moravel %6.1f ms   ratio %sx (target <= 1.3)\n' \
     "$bare_ms" "$moravel_ms" "$(ratio "$moravel_ms" "$bare_ms")"
+printf '  one Chinese line  %6.1f ms, %sx the bare window; Moravel %sx this\n' \
+    "$text_ms" "$(ratio "$text_ms" "$bare_ms")" "$(ratio "$moravel_ms" "$text_ms")"
 # Processor time until then tells the program's own work apart from waiting on a busy machine.
-printf '  cpu until mapped  bare Qt %6d ms   Moravel %6d ms   ratio %sx\n' \
-    "$bare_cpu" "$moravel_cpu" "$(ratio "$moravel_cpu" "$bare_cpu")"
+printf '  cpu until mapped  bare Qt %6d ms   Moravel %6d ms   ratio %sx (one Chinese line %d ms)\n' \
+    "$bare_cpu" "$moravel_cpu" "$(ratio "$moravel_cpu" "$bare_cpu")" "$text_cpu"
 printf '  peak memory       bare Qt %6d KiB  Moravel %6d KiB  ratio %sx (target <= 2)\n' \
     "$bare_kib" "$moravel_kib" "$(ratio "$moravel_kib" "$bare_kib")"
 
