@@ -630,7 +630,9 @@ void BuildCatalogueMenus(QMainWindow& window, CommandHost& host)
                                  Guarded([row, &host] { row->command(host, *row); }));
             }
         }
-        action->setStatusTip(ItemStatusText(item));
+        // A menu's title says all there is: hovering it leaves the status bar quiet.
+        if (!IsMenu(item))
+            action->setStatusTip(ItemStatusText(item));
         action->setVisible(!HasFlag(item.flags, ItemFlag::Hidden));
         for (const ItemKey& key : itemKeys) {
             if (qstrcmp(key.id, item.id) == 0) {

@@ -12,11 +12,13 @@
 #include "test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -189,6 +191,19 @@ void CatalogueTests::hintsAreWhatCommandsAndPeopleRead()
 
     TFrmmain window;
     QCOMPARE(CatalogueAction(window, u"dxBarButton407")->statusTip(), QStringLiteral("周易起源"));
+
+    // A menu's title gives no hint: hovering 吉日(D) clears the status bar, as hovering any
+    // title of the bar does.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.statusBar()->showMessage(QStringLiteral("上一条提示"));
+    QAction* days = CatalogueMenu(window, u"mnuJiri")->menuAction();
+    // Sent straight to the bar: the offscreen platform turns QTest's moves into no mouse event.
+    const QPoint title = window.menuBar()->actionGeometry(days).center();
+    QMouseEvent move(QEvent::MouseMove, title, window.menuBar()->mapToGlobal(title), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.menuBar(), &move);
+    QCOMPARE(window.statusBar()->currentMessage(), QString());
 }
 
 void CatalogueTests::unbuiltItemsAreDisabledWithAHint()
